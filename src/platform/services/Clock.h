@@ -1,0 +1,27 @@
+#pragma once
+
+namespace ember {
+
+/// The wall clock.
+class Clock {
+public:
+    virtual ~Clock() = default;
+
+    /// Local time, in seconds (with their fraction) since 0001-01-01 00:00:00.
+    virtual double Now() const = 0;
+};
+
+/// A clock that moves only when told to: the driver's and the tests'.
+class ManualClock final : public Clock {
+public:
+    explicit ManualClock(double start = 0) : now_(start) {}
+
+    double Now() const override { return now_; }
+    void Set(double seconds) { now_ = seconds; }
+    void Advance(double seconds) { now_ += seconds; }
+
+private:
+    double now_;
+};
+
+}  // namespace ember
