@@ -1,0 +1,47 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+namespace ember {
+
+/// How every price grows with a level: by a flat step at first, by a power once that overtakes it.
+struct CostCurve {
+    double base = 0;
+    double growthPow = 0;
+    double growthFlat = 0;
+
+    double At(double level) const {
+        const double steps = std::max(0.0, level - 1);
+        return std::max(0.0,
+                        std::ceil(std::max(base * std::pow(growthPow, steps), base + growthFlat * steps)));
+    }
+
+    /// The price of `count` successive levels, the first of them priced at `level`.
+    double Sum(double level, int count) const {
+        double sum = 0;
+        for (int i = 0; i < count && std::isfinite(sum); ++i) sum += At(level + i);
+        return sum;
+    }
+};
+
+/// Prices rise from camp to camp by a multiplier, which itself steps up at camps 3 and 5.
+struct CampCostScale {
+    double multiplier;
+    double multiplierAt3Camps;
+    double multiplierAt5Camps;
+
+    double Multiplier(int roomID) const {
+        return roomID >= 5 ? multiplierAt5Camps : roomID >= 3 ? multiplierAt3Camps : multiplier;
+    }
+    double Factor(int roomID) const { return roomID < 1 ? 1 : std::pow(Multiplier(roomID), roomID); }
+};
+
+/// Gives the priced records (techs, buildings, camps, survivors, inventions) the curve under one name.
+struct Priced {
+    static double GetCostValue(double baseValue, double growthPow, double growthFlat, double level) {
+        return CostCurve{baseValue, growthPow, growthFlat}.At(level);
+    }
+};
+
+}  // namespace ember

@@ -1,0 +1,138 @@
+#include "platform/Strings.h"
+
+#include <array>
+#include <bit>
+#include <optional>
+
+namespace ember {
+namespace {
+
+constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
+/// The first character that needs one, two and three continuation bytes.
+constexpr std::array<char32_t, 3> FIRST_WITH_CONTINUATIONS{0x80, 0x800, 0x10000};
+
+bool IsCharacter(char32_t code) {
+    return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+}
+
+/// Takes one character off the front of `text`; where there is none, takes one byte.
+std::optional<char32_t> TakeCharacter(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    text.remove_prefix(1);
+    if (lead < 0x80) return lead;
+
+    const auto continuations = static_cast<std::size_t>(std::countl_one(lead) - 1);
+    if (continuations < 1 || continuations > 3 || continuations > text.size()) return std::nullopt;
+    char32_t code = lead & (0x3FU >> continuations);
+    for (const char byte : text.substr(0, continuations)) {
+        if ((byte & 0xC0) != 0x80) return std::nullopt;
+        code = code << 6 | (byte & 0x3F);
+    }
+    if (code < FIRST_WITH_CONTINUATIONS[continuations - 1] || !IsCharacter(code)) return std::nullopt;
+    text.remove_prefix(continuations);
+    return code;
+}
+
+char32_t Capital(char32_t c) {
+    const bool bLatin = (c >= U'a' && c <= U'z') || (c >= U'à' && c <= U'þ' && c != U'÷');
+    const bool bGreek = c >= U'α' && c <= U'ω' && c != U'ς';
+    const bool bCyrillic = c >= U'а' && c <= U'я';
+    return bLatin || bGreek || bCyrillic ? c - (U'a' - U'A') : c;
+}
+
+}  // namespace
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> parts;
+    for (auto end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
+        parts.emplace_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    parts.emplace_back(text);
+    return parts;
+}
+
+std::string Join(const std::vector<std::string>& parts, std::string_view separator) {
+    std::string text;
+    for (const std::string& part : parts) {
+        if (&part != &parts.front()) text += separator;
+        text += part;
+    }
+    return text;
+}
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(WHITE_SPACE);
+    if (first == std::string_view::npos) return text.substr(0, 0);
+    return text.substr(first, text.find_last_not_of(WHITE_SPACE) - first + 1);
+}
+
+bool IsBlank(std::string_view text) {
+    return Trim(text).empty();
+}
+
+std::string ToUpper(std::string_view text) {
+    std::u32string characters = DecodeUtf8(text);
+    for (char32_t& character : characters) character = Capital(character);
+    return EncodeUtf8(characters);
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    if (from.empty()) return std::string(text);
+    std::string result;
+    for (auto at = text.find(from); at != std::string_view::npos; at = text.find(from)) {
+        result.append(text.substr(0, at)).append(to);
+        text.remove_prefix(at + from.size());
+    }
+    return result.append(text);
+}
+
+std::string PadWithZeros(std::string digits, std::size_t width) {
+    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+    return digits;
+}
+
+std::string ToHex(std::string_view bytes) {
+    constexpr std::string_view DIGITS = "0123456789abcdef";
+    std::string hex;
+    for (const char byte : bytes) {
+        hex += DIGITS[byte >> 4 & 0xF];
+        hex += DIGITS[byte & 0xF];
+    }
+    return hex;
+}
+
+std::u32string DecodeUtf8(std::string_view text) {
+    std::u32string characters;
+    characters.reserve(text.size());
+    while (!text.empty()) characters += TakeCharacter(text).value_or(REPLACEMENT_CHARACTER);
+    return characters;
+}
+
+std::string EncodeUtf8(std::u32string_view characters) {
+    std::string text;
+    for (const char32_t character : characters) AppendUtf8(text, character);
+    return text;
+}
+
+void AppendUtf8(std::string& text, char32_t character) {
+    if (!IsCharacter(character)) character = REPLACEMENT_CHARACTER;
+    int continuations = 0;
+    for (const char32_t first : FIRST_WITH_CONTINUATIONS) continuations += character >= first ? 1 : 0;
+    const char32_t leadMark = continuations == 0 ? 0 : 0xFF80U >> continuations;
+    text += static_cast<char>(leadMark | character >> (6 * continuations));
+    while (continuations-- > 0) text += static_cast<char>(0x80 | (character >> (6 * continuations) & 0x3F));
+}
+
+bool IsValidUtf8(std::string_view text) {
+    while (!text.empty()) {
+        if (!TakeCharacter(text)) return false;
+    }
+    return true;
+}
+
+std::size_t Utf8Length(std::string_view text) {
+    return DecodeUtf8(text).size();
+}
+
+}  // namespace ember

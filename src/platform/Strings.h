@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Helpers for UTF-8 text. None of them looks at the locale.
+
+namespace ember {
+
+/// Keeps empty parts: "a,,b," has four, and the empty text has one.
+std::vector<std::string> Split(std::string_view text, char separator);
+std::string Join(const std::vector<std::string>& parts, std::string_view separator);
+
+/// Drops white space from both ends. The result points into `text`.
+std::string_view Trim(std::string_view text);
+/// Empty, or nothing but white space.
+bool IsBlank(std::string_view text);
+
+/// Capitals for the Latin, Greek and Cyrillic letters that have a simple one.
+std::string ToUpper(std::string_view text);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+/// Puts zeros in front of `digits` until there are at least `width`.
+std::string PadWithZeros(std::string digits, std::size_t width);
+/// Two lower-case hexadecimal digits for each byte.
+std::string ToHex(std::string_view bytes);
+
+/// Stands in for bytes that are not UTF-8.
+inline constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
+
+std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(std::u32string_view characters);
+void AppendUtf8(std::string& text, char32_t character);
+bool IsValidUtf8(std::string_view text);
+/// The number of characters, not of bytes.
+std::size_t Utf8Length(std::string_view text);
+
+}  // namespace ember
