@@ -277,7 +277,7 @@ std::optional<Drawing> SpriteBook::Compose(const std::string& name, std::string*
         Composer composer(*this);
         const Composer::Source source = composer.Open(name);
         Drawing drawing = EmptyDrawing(source.root);
-        drawing.shapes = composer.Expand(source);
+        drawing.shapes = svg::WithGradientsInPercent(composer.Expand(source));
         LiftCaptions(drawing);
         return drawing;
     } catch (const std::runtime_error& fault) {

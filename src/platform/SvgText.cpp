@@ -101,6 +101,25 @@ std::string SuffixIds(std::string text, const std::string& suffix) {
     return text;
 }
 
+std::string WithGradientsInPercent(std::string text) {
+    constexpr std::string_view MEASURES[] = {"x1", "y1", "x2", "y2", "cx", "cy", "fx", "fy", "r"};
+    for (const std::string name : {"linearGradient", "radialGradient"}) {
+        for (auto tag = FindTag(text, name); tag; tag = FindTag(text, name, tag->begin + 1)) {
+            if (tag->Get("gradientUnits") == "userSpaceOnUse") continue;
+            std::string rewritten = "<" + name;
+            for (auto [key, value] : tag->attributes) {
+                if (std::ranges::count(MEASURES, key) > 0 && !value.ends_with('%')) {
+                    value = std::to_string(std::lround(Numbers(value, 1)[0] * 100)) + "%";
+                }
+                rewritten += " " + key + "=\"" + value + "\"";
+            }
+            rewritten += text[tag->end - 2] == '/' ? "/>" : ">";
+            text.replace(tag->begin, tag->end - tag->begin, rewritten);
+        }
+    }
+    return text;
+}
+
 std::vector<float> Numbers(std::string_view text, std::size_t count) {
     std::vector<float> numbers(count);
     std::size_t at = 0;

@@ -27,6 +27,8 @@ std::string WithoutComments(std::string text);
 std::string Unescape(std::string text);
 /// Adds `suffix` to every id and to every reference to one.
 std::string SuffixIds(std::string text, const std::string& suffix);
+/// Rewrites gradients' fractions of a shape as percentages, the only form the SVG reader gets right.
+std::string WithGradientsInPercent(std::string text);
 /// The numbers of a list such as a viewBox, of which there must be `count`.
 std::vector<float> Numbers(std::string_view text, std::size_t count);
 /// Reads #rgb, #rrggbb, white or black.
