@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ember {
+class Clock;
+}
+
+namespace ember::server {
+
+/// What a request is answered with. A refusal is an ordinary reply whose `error` member is not empty.
+struct Reply {
+    int status = 200;  ///< An HTTP status.
+    std::string body;
+};
+
+/// The game server: accounts, cloud saves, balances, seasons and events (see docs/server.md).
+/// The game calls it directly; `HttpHost` puts it on the network.
+class GameServer {
+public:
+    /// Opens or creates the database, which may be ":memory:"; throws std::runtime_error when it cannot.
+    /// The clock must outlive the server. The seed makes the rolls repeat; it never affects a token.
+    GameServer(const std::string& databasePath, const Clock& clock, std::optional<std::uint64_t> seed = {});
+    ~GameServer();
+
+    /// Answers one request as one transaction, which is on disk before this returns. Safe from any thread.
+    /// `endpoint` is a name such as "check.php", `query` the still escaped text after the "?", and
+    /// `peer` the sender's network address, if it has one.
+    Reply Handle(std::string_view endpoint, std::string_view query, std::string_view peer = {});
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace ember::server
