@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace ember {
+
+/// The folder that holds all that one device keeps. Only one copy of the game can have it at a time.
+class HomeFolder {
+public:
+    /// The game's folder among the user's data (XDG).
+    static std::string DefaultPath();
+
+    /// Makes the folder if need be. Throws when it cannot, or when another copy of the game has it.
+    explicit HomeFolder(const std::string& path);
+    ~HomeFolder();
+    HomeFolder(const HomeFolder&) = delete;
+    HomeFolder& operator=(const HomeFolder&) = delete;
+
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+    /// Made up at the first run. It has a file of its own so that it outlives damaged settings.
+    const std::string& DeviceIdentifier() const { return deviceIdentifier_; }
+
+private:
+    void Lock();
+    void LoadDeviceIdentifier();
+
+    std::string path_;
+    std::string deviceIdentifier_;
+    int lock_ = -1;
+};
+
+}  // namespace ember

@@ -1,0 +1,17 @@
+#include "backend/system/SystemClock.h"
+
+#include <ctime>
+
+namespace ember {
+
+double SystemClock::Now() const {
+    constexpr double SECONDS_BEFORE_1970 = 62'135'596'800;
+    timespec now{};
+    std::timespec_get(&now, TIME_UTC);
+    std::tm local{};
+    localtime_r(&now.tv_sec, &local);
+    return SECONDS_BEFORE_1970 + static_cast<double>(now.tv_sec + local.tm_gmtoff) +
+           static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+}  // namespace ember

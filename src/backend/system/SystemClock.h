@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/services/Clock.h"
+
+namespace ember {
+
+/// The machine's clock, in its time zone.
+class SystemClock final : public Clock {
+public:
+    double Now() const override;
+};
+
+}  // namespace ember

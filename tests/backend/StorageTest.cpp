@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "backend/storage/HomeFolder.h"
+#include "backend/storage/SqliteSettings.h"
+#include "support/TempFolder.h"
+
+namespace ember {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+std::string ContentOf(const std::string& path) {
+    std::ostringstream content;
+    content << std::ifstream(path).rdbuf();
+    return content.str();
+}
+
+/// While it lives, no file can grow beyond a size.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) : oldHandler_(signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        const rlimit limit{bytes, old_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    sighandler_t oldHandler_;
+    rlimit old_{};
+};
+
+class Storage : public testing::Test {
+protected:
+    void Store(const std::string& key, const std::string& value) {
+        SqliteSettings settings(path);
+        settings.Set(key, value);
+        settings.Flush();
+    }
+
+    TempFolder folder;
+    std::string path = folder.File("settings.db");
+};
+
+TEST_F(Storage, OnlyWhatWasFlushedOutlivesTheRun) {
+    const std::string awkward("'; DROP TABLE settings; \0\xff é", 29);
+    Store("gone", "1");
+    {
+        SqliteSettings settings(path);
+        settings.Set("awkward", awkward);
+        settings.Set("empty", "");
+        settings.Set("gone", std::nullopt);
+        settings.Flush();
+        settings.Set("late", "1");
+        EXPECT_EQ(settings.Get("late"), "1");
+    }
+    const SqliteSettings settings(path);
+    EXPECT_EQ(settings.Get("awkward"), awkward);
+    EXPECT_EQ(settings.Get("empty"), "");
+    EXPECT_EQ(settings.Get("gone"), std::nullopt);
+    EXPECT_EQ(settings.Get("late"), std::nullopt);
+}
+
+TEST_F(Storage, AFlushIsAllOrNothingUnderKill) {
+    constexpr int KEYS = 40;
+    for (int round = 0; round < 20; ++round) {
+        int flushed[2];
+        ASSERT_EQ(pipe(flushed), 0);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            SqliteSettings settings(path);
+            for (int pass = 0;; ++pass) {
+                const std::string value =
+                    std::to_string(round) + std::string(3000, static_cast<char>('a' + pass % 26));
+                for (int key = 0; key < KEYS; ++key) settings.Set(std::to_string(key), value);
+                settings.Flush();
+                if (pass == 0) close(flushed[1]);
+            }
+        }
+        close(flushed[1]);
+        char none = 0;
+        ASSERT_EQ(read(flushed[0], &none, 1), 0);
+        close(flushed[0]);
+        usleep(static_cast<useconds_t>(round) * 370);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        const SqliteSettings settings(path);
+        ASSERT_THAT(settings.Get("0"), testing::Optional(testing::StartsWith(std::to_string(round))));
+        for (int key = 1; key < KEYS; ++key) ASSERT_EQ(settings.Get(std::to_string(key)), settings.Get("0"));
+    }
+}
+
+TEST_F(Storage, AFailedFlushIsReportedOnceAndGoesWithTheNext) {
+    Store("old", "1");
+    const std::string big(200'000, 'x');
+    testing::internal::CaptureStderr();
+    {
+        SqliteSettings settings(path);
+        {
+            const FullDisk full(50'000);
+            settings.Set("big", big);
+            settings.Flush();
+            settings.Flush();
+        }
+        EXPECT_EQ(settings.Get("big"), big);
+        settings.Flush();
+    }
+    const std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(report, HasSubstr("cannot save"));
+    EXPECT_EQ(std::ranges::count(report, '\n'), 1);
+    const SqliteSettings settings(path);
+    EXPECT_EQ(settings.Get("big"), big);
+    EXPECT_EQ(settings.Get("old"), "1");
+}
+
+TEST_F(Storage, UnreadableFilesAreMovedAsideUntouched) {
+    Store("big", std::string(50'000, 'x'));
+    const std::string damaged[] = {"This is not a database, whatever its name says.",
+                                   ContentOf(path).substr(0, 9000)};
+    for (const std::string& content : damaged) {
+        std::ofstream(path) << content;
+        Store("fresh", "1");
+        EXPECT_EQ(SqliteSettings(path).Get("fresh"), "1");
+    }
+    EXPECT_EQ(ContentOf(folder.File("settings.unreadable-1.db")), damaged[0]);
+    EXPECT_EQ(ContentOf(folder.File("settings.unreadable-2.db")), damaged[1]);
+}
+
+TEST_F(Storage, ACopyHoldsWhatWasFlushedAndAllFilesArePrivate) {
+    const HomeFolder home(folder.Path());
+    Store("food", "damaged");
+    SqliteSettings settings(path);
+    settings.KeepCopy();
+    settings.Set("food", "0");
+    settings.Flush();
+    settings.KeepCopy();
+    EXPECT_EQ(SqliteSettings(folder.File("settings.copy-1.db")).Get("food"), "damaged");
+    EXPECT_EQ(SqliteSettings(folder.File("settings.copy-2.db")).Get("food"), "0");
+    for (const auto& file : fs::directory_iterator(folder.Path())) {
+        EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
+    }
+}
+
+TEST_F(Storage, AHomeHasOneGameAtATimeAndKeepsItsIdentifier) {
+    const std::string place = folder.File("new/home");
+    std::string identifier;
+    {
+        const HomeFolder home(place);
+        identifier = home.DeviceIdentifier();
+        EXPECT_THAT([&] { HomeFolder second(place); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    }
+    EXPECT_EQ(HomeFolder(place).DeviceIdentifier(), identifier);
+    EXPECT_NE(HomeFolder(folder.File("other")).DeviceIdentifier(), identifier);
+}
+
+}  // namespace
+}  // namespace ember
