@@ -1,0 +1,208 @@
+#include "platform/scene/Engine.h"
+
+#include <algorithm>
+
+#include "platform/PerRun.h"
+#include "platform/scene/Painter.h"
+#include "platform/services/HttpClient.h"
+
+namespace ember {
+namespace {
+
+Engine* current = nullptr;
+
+/// After a stall the animations skip ahead instead of replaying every step.
+constexpr double MAX_FIXED_BACKLOG = 0.34;
+/// Sums of frame times fall a hair short of the round delays that they should reach.
+constexpr double TIME_SLACK = 1e-5;
+
+void FindSurvivors(Object& object, std::vector<Object*>& survivors) {
+    for (const auto& child : object.Children()) {
+        if (child->bSurvivesLoads) {
+            survivors.push_back(child.get());
+        } else {
+            FindSurvivors(*child, survivors);
+        }
+    }
+}
+
+}  // namespace
+
+Engine::Engine(Services services) : services_(std::move(services)) {
+    if (current) throw std::logic_error("an engine is already running");
+    current = this;
+    Run::StartNext();
+    stage_.bStage_ = stage_.bStretch = true;
+    stage_.SetActive(true);
+    scene_ = &stage_.AddLayer("");
+    persistent_ = &stage_.AddLayer("Persistent");
+    system_ = &stage_.AddLayer("System");
+}
+
+Engine::~Engine() {
+    stage_.children_.clear();
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current) throw std::logic_error("no engine is running");
+    return *current;
+}
+
+void Engine::RegisterScene(std::string name, SceneBuilder build) {
+    scenes_.emplace_back(std::move(name), std::move(build));
+}
+
+void Engine::LoadScene(std::string_view name) {
+    if (std::ranges::none_of(scenes_, [&](const auto& scene) { return scene.first == name; })) {
+        throw std::logic_error("there is no scene " + std::string(name));
+    }
+    nextScene_ = name;
+}
+
+void Engine::Step(float deltaTime) {
+    Settle();
+    time_ += deltaTime;
+    Dispatch([&] { services_.http.Poll(); });
+    Dispatch([&] { RunDelayedCalls(); });
+    fixedTime_ = std::max(fixedTime_, time_ - MAX_FIXED_BACKLOG);
+    while (fixedTime_ + FIXED_STEP <= time_ + TIME_SLACK) {
+        fixedTime_ += FIXED_STEP;
+        Broadcast([](Component& component) { component.FixedUpdate(); });
+    }
+    Broadcast([deltaTime](Component& component) { component.Update(deltaTime); });
+}
+
+void Engine::Pause() {
+    if (std::exchange(bPaused_, true)) return;
+    input_.PointerCancel();
+    Broadcast([](Component& component) { component.OnApplicationPause(true); });
+}
+
+void Engine::Resume() {
+    if (!std::exchange(bPaused_, false)) return;
+    Broadcast([](Component& component) { component.OnApplicationPause(false); });
+}
+
+void Engine::Quit() {
+    Broadcast([](Component& component) { component.OnApplicationQuit(); });
+}
+
+void Engine::Draw(DrawList& list) {
+    Guard([&] { Painter::Paint(stage_, list); });
+}
+
+void Engine::Guard(const std::function<void()>& handler) {
+    ++depth_;
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ++errorCount_;
+        lastError_ = error.what();
+    }
+    --depth_;
+}
+
+void Engine::Dispatch(const std::function<void()>& handler) {
+    Guard(handler);
+    Settle();
+}
+
+void Engine::Broadcast(const std::function<void(Component&)>& call) {
+    // Nothing is deleted before Settle, so plain pointers hold for the whole round.
+    std::vector<Component*> components;
+    const auto gather = [&](Object& object) {
+        for (const auto& component : object.components_) {
+            if (component->bStarted_) components.push_back(component.get());
+        }
+    };
+    // The controllers go first, so that a screen shows this frame's state.
+    for (Object* layer : {persistent_, scene_, system_}) layer->ForEachActive(gather);
+    for (Component* component : components) {
+        if (component->IsActive()) Guard([&] { call(*component); });
+    }
+    Settle();
+}
+
+void Engine::Wake(Component& component) {
+    if (component.bPassive) return;
+    starting_.emplace_back(&component);
+    if (!std::exchange(component.bAwake_, true)) Guard([&] { component.Awake(); });
+}
+
+void Engine::RunStarts() {
+    for (const auto& component : std::exchange(starting_, {})) {
+        if (component && component->IsActive() && !std::exchange(component->bStarted_, true)) {
+            Guard([&] { component->Start(); });
+        }
+    }
+}
+
+void Engine::Schedule(Component& owner, float delay, std::function<void()> callback, std::string_view name) {
+    // Even a call without delay waits for the next frame, so that one which repeats itself cannot spin.
+    const double due = time_ + std::max<double>(delay, 2 * TIME_SLACK);
+    delayedCalls_.insert(std::ranges::upper_bound(delayedCalls_, due, {}, &DelayedCall::due),
+                         {&owner, due, std::string(name), std::move(callback)});
+}
+
+void Engine::Unschedule(const Component& owner, std::string_view name) {
+    std::erase_if(delayedCalls_, [&](const DelayedCall& call) {
+        return call.owner == &owner && (name.empty() || call.name == name);
+    });
+}
+
+void Engine::RunDelayedCalls() {
+    while (!delayedCalls_.empty() && delayedCalls_.front().due <= time_ + TIME_SLACK) {
+        const DelayedCall call = std::move(delayedCalls_.front());
+        delayedCalls_.erase(delayedCalls_.begin());
+        if (call.owner) Guard(call.callback);
+    }
+}
+
+void Engine::Doom(Object& object) {
+    doomed_.emplace_back(&object);
+}
+
+void Engine::Settle() {
+    if (depth_ > 0) return;
+    while (!starting_.empty() || !doomed_.empty() || !nextScene_.empty()) {
+        RunStarts();
+        for (const auto& object : std::exchange(doomed_, {})) {
+            if (object && object->Parent()) Delete(*object);
+        }
+        if (!nextScene_.empty()) ReplaceScene(std::exchange(nextScene_, {}));
+    }
+}
+
+void Engine::ReplaceScene(const std::string& name) {
+    input_.PointerCancel();
+    Delete(*scene_);
+
+    // The scene is built asleep, so that whatever wakes finds all of it there.
+    scene_ = &stage_.AddLayer(name);
+    scene_->SetSiblingIndex(0);
+    scene_->SetActive(false);
+    const auto scene = std::ranges::find(scenes_, name, [](const auto& entry) { return entry.first; });
+    Guard([&] { scene->second(*scene_); });
+    scene_->SetActive(true);
+}
+
+void Engine::Delete(Object& object) {
+    Rescue(object);
+    object.Detach().reset();
+    std::erase_if(delayedCalls_, [](const DelayedCall& call) { return !call.owner; });
+}
+
+void Engine::Rescue(Object& doomed) {
+    std::vector<Object*> survivors;
+    FindSurvivors(doomed, survivors);
+    for (Object* survivor : survivors) {
+        survivor->SetActive(false);
+        survivor->SetParent(*persistent_);
+        for (std::size_t i = 0; i < survivor->components_.size(); ++i) {
+            Guard([&] { survivor->components_[i]->OnParentGone(); });
+        }
+    }
+}
+
+}  // namespace ember

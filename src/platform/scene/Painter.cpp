@@ -1,0 +1,67 @@
+#include "platform/scene/Painter.h"
+
+#include "platform/scene/Object.h"
+
+namespace ember {
+namespace {
+
+constexpr float PRESSED_SCALE = 0.94f;
+
+}  // namespace
+
+void Painter::Paint(Object& stage, DrawList& list) {
+    list.clear();
+    Painter painter(list);
+    painter.PaintObject(stage, {});
+    painter.state_ = {};
+    stage.ForEachActive([&](Object& object) {
+        for (const auto& component : object.components_) component->DrawOverlay(painter);
+    });
+}
+
+void Painter::PaintObject(Object& object, const State& parent) {
+    if (!object.IsActive() || object.alpha <= 0) return;
+    const Vec2 scale = object.bPressed ? object.scale * PRESSED_SCALE : object.scale;
+    const State own{parent.placement.Child(object.OriginInParent(), scale, object.rotation), parent.clip,
+                    parent.alpha * std::min(object.alpha, 1.0f)};
+    state_ = own;
+    for (const auto& component : object.components_) component->Draw(*this);
+
+    State inner = own;
+    if (object.bClips) inner.clip = own.clip.Intersection(own.placement.ToScreen(object.LocalRect()));
+    if (inner.clip.IsEmpty() || object.children_.empty()) return;
+    for (const auto& child : object.children_) PaintObject(*child, inner);
+
+    state_ = own;
+    for (const auto& component : object.components_) component->DrawOver(*this);
+}
+
+bool Painter::IsInClip(const Rect& screen, float rotation) const {
+    if (rotation == 0) return screen.Overlaps(state_.clip);
+    const float reach = std::hypot(screen.width, screen.height);
+    const Vec2 centre = screen.Centre();
+    return !screen.IsEmpty() &&
+           state_.clip.Overlaps({centre.x - reach / 2, centre.y - reach / 2, reach, reach});
+}
+
+bool Painter::Shows(const Rect& local) const {
+    return IsInClip(state_.placement.ToScreen(local), state_.placement.rotation);
+}
+
+void Painter::Add(DrawItem item, const Rect& local, const Rect* localClip) {
+    const Rect outerClip = state_.clip;
+    if (localClip) state_.clip = outerClip.Intersection(state_.placement.ToScreen(*localClip));
+    item.rect = state_.placement.ToScreen(local);
+    item.scale = state_.placement.scale;
+    item.rotation = state_.placement.rotation;
+    AddOnScreen(std::move(item));
+    state_.clip = outerClip;
+}
+
+void Painter::AddOnScreen(DrawItem item) {
+    item.color.a *= state_.alpha;
+    item.clip = state_.clip;
+    if (item.color.a > 0 && IsInClip(item.rect, item.rotation)) list_.push_back(std::move(item));
+}
+
+}  // namespace ember
