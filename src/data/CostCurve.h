@@ -37,11 +37,18 @@ struct CampCostScale {
     double Factor(int roomID) const { return roomID < 1 ? 1 : std::pow(Multiplier(roomID), roomID); }
 };
 
-/// Gives the priced records (techs, buildings, camps, survivors, inventions) the curve under one name.
-struct Priced {
-    static double GetCostValue(double baseValue, double growthPow, double growthFlat, double level) {
-        return CostCurve{baseValue, growthPow, growthFlat}.At(level);
-    }
-};
+/// The curve on loose numbers. Each priced record offers it as its `GetCostValue`.
+inline double CostAtLevel(double baseValue, double growthPow, double growthFlat, double level) {
+    return CostCurve{baseValue, growthPow, growthFlat}.At(level);
+}
+
+/// A value that grows by a flat step with each level after the first, and is never below 0.
+inline double ValueAtLevel(double baseValue, double growthFlat, double level) {
+    return std::max(0.0, baseValue + growthFlat * std::max(0.0, level - 1));
+}
+
+inline double WholeValueAtLevel(double baseValue, double growthFlat, double level) {
+    return std::ceil(ValueAtLevel(baseValue, growthFlat, level));
+}
 
 }  // namespace ember
