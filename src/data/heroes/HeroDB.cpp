@@ -47,6 +47,16 @@ const HeroData& HeroDB::GetHeroData(int heroID) const {
     return DATABASE.at(HasHero(heroID) ? heroID : FIRST_HERO);
 }
 
+double HeroDB::GetPassivePowerValue(int powerID) const {
+    double total = 0;
+    for (int heroID : PASSIVE_HERO_IDS) {
+        const HeroData& hero = GetHeroData(heroID);
+        if (hero.powerID != powerID) continue;
+        if (const int level = HeroData::GetOwnedLevel(heroID); level > 0) total += hero.GetPowerValue(level);
+    }
+    return total;
+}
+
 const HeroPackData* HeroDB::GetPackData(int packID) const {
     return FindIn(PACK_DATABASE, packID);
 }

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <map>
 
+#include "data/Player.h"
 #include "platform/Lookup.h"
+#include "platform/Numbers.h"
 
 namespace ember {
 
@@ -16,6 +18,10 @@ double HeroData::GetHeroLevel(double heroXp) {
 
 double HeroData::GetXPNeeded(double level) {
     return level <= 1 ? 1 : std::pow(2.0, level - 1);
+}
+
+int HeroData::GetOwnedLevel(int heroID) {
+    return ToInt(GetHeroLevel(Player::Get().GetHeroXp(heroID)));
 }
 
 const HeroData::Synergy* HeroData::GetSynergy(int powerID) {

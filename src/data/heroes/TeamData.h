@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "data/heroes/HeroData.h"
 
@@ -50,13 +51,13 @@ public:
 
 private:
     struct Member {
-        const HeroData* heroData = nullptr;
-        double powerValue = 0;
+        int powerID;
+        double powerValue;
     };
 
     void CheckAlignment(const HeroData& heroData);
 
-    std::array<Member, POSITIONS> members_;
+    std::vector<Member> members_;  ///< The filled positions, as of the last Recalculate.
 };
 
 }  // namespace ember

@@ -18,6 +18,9 @@ struct PvpTiers {
     int GetTier(int points) const;
     /// How full the tier's bar is drawn, up to 1. It never looks empty.
     float GetBarFill(int points) const;
+
+private:
+    int CountReached(int points) const;
 };
 
 }  // namespace ember
