@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "data/items/ItemDB.h"
+
 namespace ember {
 namespace {
 
@@ -20,6 +22,10 @@ Player& Player::Current() {
 
 void Player::SetCurrent(Player* player) {
     currentPlayer = player;
+}
+
+bool Player::IsMiniEventCollecting(int itemID) const {
+    return HasMiniEvent() && !IsMiniEventComplete() && ItemDB::GetEventItemID(GetMiniEventType()) == itemID;
 }
 
 }  // namespace ember

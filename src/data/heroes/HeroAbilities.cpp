@@ -134,7 +134,7 @@ std::string HeroData::GetAbilityName(double /*heroLevel*/) const {
 
 std::string HeroData::GetAbilityDescription(double heroLevel) const {
     const double value = GetPowerValue(heroLevel);
-    const int heroes = Player::Get().GetTotalHeroes();
+    const int heroes = Player::Current().GetTotalHeroes();
     const Synergy* synergy = GetSynergy(powerID);
     const int partnerPercent = synergy ? synergy->percentPerLevel * GetOwnedLevel(synergy->partnerID) : 0;
 

@@ -21,7 +21,7 @@ double HeroData::GetXPNeeded(double level) {
 }
 
 int HeroData::GetOwnedLevel(int heroID) {
-    return ToInt(GetHeroLevel(Player::Get().GetHeroXp(heroID)));
+    return ToInt(GetHeroLevel(Player::Current().GetHeroXp(heroID)));
 }
 
 const HeroData::Synergy* HeroData::GetSynergy(int powerID) {

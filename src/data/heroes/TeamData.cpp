@@ -24,8 +24,9 @@ int TeamData::GetTeamPosition(int heroID) const {
 std::string TeamData::GetHeroIDString() const {
     std::vector<std::string> pairs;
     for (int heroID : GetHeroIDs()) {
-        pairs.push_back(heroID <= 0 ? "0:0"
-                                    : std::to_string(heroID) + ":" + std::to_string(HeroData::GetOwnedLevel(heroID)));
+        pairs.push_back(heroID <= 0
+                            ? "0:0"
+                            : std::to_string(heroID) + ":" + std::to_string(HeroData::GetOwnedLevel(heroID)));
     }
     return Join(pairs, ":");
 }
@@ -37,7 +38,7 @@ void TeamData::Recalculate() {
     for (int heroID : GetHeroIDs()) {
         if (heroID <= 0) continue;
         const HeroData& hero = HeroDB::GetInstance().GetHeroData(heroID);
-        const double xp = Player::Get().GetHeroXp(heroID);
+        const double xp = Player::Current().GetHeroXp(heroID);
         members_.push_back({hero.powerID, hero.GetPowerValue(HeroData::GetHeroLevel(xp))});
         baseAPMultiplier += hero.GetAttackPower(xp);
         CheckAlignment(hero);

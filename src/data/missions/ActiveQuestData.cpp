@@ -1,17 +1,17 @@
 #include "data/missions/ActiveQuestData.h"
 
 #include <cmath>
-#include <vector>
 
 #include "data/MathLibrary.h"
 #include "data/Player.h"
+#include "data/RecordFields.h"
 #include "data/heroes/HeroDB.h"
 #include "data/items/ItemDB.h"
-#include "data/loot/LootDB.h"
+#include "data/items/LootDB.h"
 #include "data/missions/QuestDB.h"
 #include "data/survivors/SurvivorData.h"
 #include "data/techs/TechData.h"
-#include "data/trophies/TrophyData.h"
+#include "data/techs/TrophyData.h"
 #include "platform/Lookup.h"
 #include "platform/Numbers.h"
 #include "platform/Strings.h"
@@ -24,28 +24,30 @@ namespace {
 struct Plan {
     int classType;
     int rewardKey;
-    int itemID;
     int trophyID;
     std::optional<int> heroPower;
 };
 
 // clang-format off
 constexpr Plan PLANS[] = {
-    {SurvivorData::CLASS_LEADER,    LootData::TYPE_TEAL_TECH_PLAN,  ItemDB::ITEM_ID_TEAL_TECH_PLAN,  21, {}},
-    {SurvivorData::CLASS_HARVESTER, LootData::TYPE_GREEN_TECH_PLAN, ItemDB::ITEM_ID_GREEN_TECH_PLAN, 22, {}},
-    {SurvivorData::CLASS_BUILDER,   LootData::TYPE_BLUE_TECH_PLAN,  ItemDB::ITEM_ID_BLUE_TECH_PLAN,  23, HeroData::POWER_BLUE_PLANS_BONUS},
-    {SurvivorData::CLASS_GUARDIAN,  LootData::TYPE_RED_TECH_PLAN,   ItemDB::ITEM_ID_RED_TECH_PLAN,   24, HeroData::POWER_RED_PLANS_BONUS},
-    {SurvivorData::CLASS_SCAVENGER, LootData::TYPE_PINK_TECH_PLAN,  ItemDB::ITEM_ID_PINK_TECH_PLAN,  25, {}},
+    {SurvivorData::CLASS_LEADER,    LootData::TYPE_TEAL_TECH_PLAN,  21, {}},
+    {SurvivorData::CLASS_HARVESTER, LootData::TYPE_GREEN_TECH_PLAN, 22, {}},
+    {SurvivorData::CLASS_BUILDER,   LootData::TYPE_BLUE_TECH_PLAN,  23, HeroData::POWER_BLUE_PLANS_BONUS},
+    {SurvivorData::CLASS_GUARDIAN,  LootData::TYPE_RED_TECH_PLAN,   24, HeroData::POWER_RED_PLANS_BONUS},
+    {SurvivorData::CLASS_SCAVENGER, LootData::TYPE_PINK_TECH_PLAN,  25, {}},
 };
 // clang-format on
 
 double CreditPlans(const Plan& plan, double qty) {
-    const auto techBonus = [&plan](int type) { return TechData::GetAdditiveBonus(plan.classType * 1000 + type); };
-    const double heroBonus = plan.heroPower ? ActiveQuestData::GetTechPlanBonusFromHeroes(*plan.heroPower) : 0;
+    const auto techBonus = [&plan](int type) {
+        return TechData::GetAdditiveBonus(TechData::GetClassTechID(type, plan.classType));
+    };
+    const double heroBonus =
+        plan.heroPower ? ActiveQuestData::GetTechPlanBonusFromHeroes(*plan.heroPower) : 0;
     const double factor = 1 + techBonus(TechData::TECH_TYPE_TECH_PLANS_PLUS) + heroBonus +
                           TrophyData::GetAdditiveBonus(plan.trophyID);
     const double plans = techBonus(TechData::TECH_TYPE_TECH_PLANS_FLAT) + std::ceil(factor * qty);
-    Player::Get().AddItem(plan.itemID, plans);
+    Player::Current().AddItem(ItemDB::GetTechPlanItemID(plan.classType), plans);
     return plans;
 }
 
@@ -53,12 +55,12 @@ double CreditResource(void (Player::*add)(double), double qty) {
     constexpr double BASE_FACTOR = 2;
     const double factor = BASE_FACTOR + TechData::GetAdditiveBonus(TechData::TECH_TYPE_MISSION_RESOURCE_PLUS);
     const double amount = std::ceil(factor * qty);
-    (Player::Get().*add)(amount);
+    (Player::Current().*add)(amount);
     return amount;
 }
 
 double CreditItem(int itemID, double qty) {
-    Player::Get().AddItem(itemID, std::ceil(qty));
+    Player::Current().AddItem(itemID, std::ceil(qty));
     return qty;
 }
 
@@ -67,11 +69,11 @@ double CreditLoot(RewardList& rewards, int lootID, double qty) {
         {LootData::RARITY_UNCOMMON, 25}, {LootData::RARITY_RARE, 100}, {LootData::RARITY_SPECIAL, 350}};
     constexpr double LEAST_CARROTS = 5;
 
-    Player& player = Player::Get();
+    Player& player = Player::Current();
     player.AddLoot(lootID, qty, false);
     if (player.GetLootQuantity(lootID) == 1) player.MarkHasNewLoot(true);
 
-    if (player.IsCollecting(ItemDB::ITEM_ID_EVENT_ITEM_CANNED_CARROTS)) {
+    if (player.IsMiniEventCollecting(ItemDB::ITEM_ID_EVENT_ITEM_CANNED_CARROTS)) {
         const LootData* loot = LootDB::GetInstance().GetLootData(lootID);
         const double* carrots = loot ? FindIn(CARROTS_BY_RARITY, loot->lootRarity) : nullptr;
         ActiveQuestData::AddToRewardList(rewards, LootData::TYPE_EVENT_ITEM_CANNED_CARROTS,
@@ -90,12 +92,15 @@ double Credit(RewardList& rewards, int key, double qty) {
         case LootData::TYPE_RADIO_CALL_UNCOMMON: return CreditItem(ItemDB::ITEM_ID_BLUE_RADIO_CALL, qty);
         case LootData::TYPE_RADIO_CALL_RARE: return CreditItem(ItemDB::ITEM_ID_GOLDEN_RADIO_CALL, qty);
         case LootData::TYPE_RADIO_CALL_SUPER: return CreditItem(ItemDB::ITEM_ID_SUPER_RADIO_CALL, qty);
-        case LootData::TYPE_EVENT_ITEM_FIREWORKS: return CreditItem(ItemDB::ITEM_ID_EVENT_ITEM_FIREWORKS, qty);
-        case LootData::TYPE_EVENT_ITEM_SKULL_RINGS: return CreditItem(ItemDB::ITEM_ID_EVENT_ITEM_SKULL_RINGS, qty);
-        case LootData::TYPE_EVENT_ITEM_CANNED_CARROTS: return CreditItem(ItemDB::ITEM_ID_EVENT_ITEM_CANNED_CARROTS, qty);
+        case LootData::TYPE_EVENT_ITEM_FIREWORKS:
+            return CreditItem(ItemDB::ITEM_ID_EVENT_ITEM_FIREWORKS, qty);
+        case LootData::TYPE_EVENT_ITEM_SKULL_RINGS:
+            return CreditItem(ItemDB::ITEM_ID_EVENT_ITEM_SKULL_RINGS, qty);
+        case LootData::TYPE_EVENT_ITEM_CANNED_CARROTS:
+            return CreditItem(ItemDB::ITEM_ID_EVENT_ITEM_CANNED_CARROTS, qty);
         case LootData::TYPE_RESOURCE_FOOD: return CreditResource(&Player::AddFood, qty);
         case LootData::TYPE_RESOURCE_MATERIALS: return CreditResource(&Player::AddMaterials, qty);
-        case LootData::TYPE_GEM: Player::Get().AddGems(qty); return qty;
+        case LootData::TYPE_GEM: Player::Current().AddGems(qty); return qty;
         default: return CreditLoot(rewards, key, qty);
     }
 }
@@ -103,18 +108,19 @@ double Credit(RewardList& rewards, int key, double qty) {
 }  // namespace
 
 std::optional<ActiveQuestData> ActiveQuestData::Parse(std::string_view serialData) {
-    const std::vector<std::string> fields = Split(serialData, ';');
-    if (fields.size() < 4) return std::nullopt;
-    const auto id = ParseInt(fields[0]);
-    const auto power = ParseNumber(fields[1]);
-    const auto chance = ParseInt(fields[2]);
-    const auto end = ParseNumber(fields[3]);
-    if (!id || !power || !chance || !end || !QuestDB::GetInstance().GetQuestData(*id)) return std::nullopt;
-    return ActiveQuestData{*id, *power, *chance, *end};
+    RecordFields fields(serialData, ';');
+    const ActiveQuestData quest = {.questID = fields.Int(),
+                                   .attackPower = fields.Number(),
+                                   .successChance = fields.Int(),
+                                   .timeEnd = fields.Number()};
+    if (fields.IsBroken() || !QuestDB::GetInstance().GetQuestData(quest.questID)) return std::nullopt;
+    return quest;
 }
 
 std::string ActiveQuestData::Serialize() const {
-    return Join({std::to_string(questID), NumberText(attackPower), std::to_string(successChance), NumberText(timeEnd)}, ";");
+    return Join({std::to_string(questID), NumberText(attackPower), std::to_string(successChance),
+                 NumberText(timeEnd)},
+                ";");
 }
 
 bool ActiveQuestData::RollForSuccess() const {

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "data/MathLibrary.h"
+
 namespace ember {
 
 /// What a mission won: quantities by loot id or by one of LootData's reward keys, highest key first.
-using RewardList = std::map<int, double, std::greater<>>;
+using RewardList = std::map<int, double, ReverseComparer<int>>;
 
 /// A mission under way.
 struct ActiveQuestData {

@@ -32,7 +32,7 @@ int RollForRarity(double attackPower) {
     constexpr Chance CHANCES[] = {{BOSS, 50, 100'000'000}, {MIDBOSS, 150, 3'000'000}, {UNCOMMON, 400, 0}};
 
     const int draw = MathLibrary::Randomize(0, SCALE);
-    if (Player::Get().HasGatherEvent() && MathLibrary::Randomize(0, SCALE) < EVENT_BELOW) return EVENT;
+    if (Player::Current().HasGatherEvent() && MathLibrary::Randomize(0, SCALE) < EVENT_BELOW) return EVENT;
     for (const Chance& chance : CHANCES) {
         if (draw < chance.drawBelow && attackPower >= chance.leastAttackPower) return chance.rarity;
     }
@@ -93,7 +93,8 @@ const QuestData* QuestDB::RollForMonster(double attackPower, int rarity) const {
     const std::vector<int>* ids = FindIn(QUEST_RARITIES, rarity);
     if (!ids) return nullptr;
     for (int i = 0; i < TRIES; ++i) {
-        const QuestData* quest = GetQuestData((*ids)[MathLibrary::Randomize(0, static_cast<int>(ids->size()) - 1)]);
+        const QuestData* quest =
+            GetQuestData((*ids)[MathLibrary::Randomize(0, static_cast<int>(ids->size()) - 1)]);
         if (attackPower >= quest->reqAttackPower) return quest;
     }
     return RollForMonster(attackPower, rarity == EVENT ? UNCOMMON : rarity - 1);

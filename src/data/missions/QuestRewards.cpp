@@ -1,7 +1,7 @@
 #include "data/MathLibrary.h"
 #include "data/Player.h"
 #include "data/items/ItemDB.h"
-#include "data/loot/LootDB.h"
+#include "data/items/LootDB.h"
 #include "data/missions/ActiveQuestData.h"
 #include "data/missions/QuestDB.h"
 #include "data/missions/ScavengeEventData.h"
@@ -42,7 +42,8 @@ public:
           classType_(classType),
           bCertain_(successChance >= 100),
           bBeyondCertain_(successChance > 100),
-          bFindsCalls_(classType == SurvivorData::CLASS_GUARDIAN || classType == SurvivorData::CLASS_SCAVENGER) {}
+          bFindsCalls_(classType == SurvivorData::CLASS_GUARDIAN ||
+                       classType == SurvivorData::CLASS_SCAVENGER) {}
 
     void Boss() {
         if (bBeyondCertain_ && RollAtLeast(50)) GiveClassPlans(100000, 150000);
@@ -93,7 +94,7 @@ public:
             Give(BASIC_CALL, OneOrTwo());
         }
         // Nobody is left without a way to recruit.
-        if (Player::Get().GetItemQty(ItemDB::ITEM_ID_BASIC_RADIO_CALL) < 1) Give(BASIC_CALL);
+        if (Player::Current().GetItemQty(ItemDB::ITEM_ID_BASIC_RADIO_CALL) < 1) Give(BASIC_CALL);
         GiveSupplies({.leastFood = 500, .mostFood = 700, .materials = 500});
         if (bBeyondCertain_ || RollAtLeast(60)) GiveClassLoot(LootData::RARITY_COMMON);
     }
@@ -170,7 +171,8 @@ private:
 
     void GiveBackpack() {
         Give(TEAL_PLANS, Between(2 * level_ + 100, 5 * level_ + 250));
-        const int classType = MathLibrary::Randomize(SurvivorData::CLASS_HARVESTER, SurvivorData::CLASS_SCAVENGER);
+        const int classType =
+            MathLibrary::Randomize(SurvivorData::CLASS_HARVESTER, SurvivorData::CLASS_SCAVENGER);
         Give(ActiveQuestData::GetClassXP(classType), Between(2 * level_ + 100, 5 * level_ + 150));
         Give(BASIC_CALL, OneOrTwo());
     }
@@ -197,8 +199,8 @@ void CountForEvents(RewardList& rewards, int rarity) {
     };
     const Worth& worth = BY_RARITY[rarity];
 
-    Player& player = Player::Get();
-    if (player.IsCollecting(ItemDB::ITEM_ID_EVENT_ITEM_SKULL_RINGS)) {
+    Player& player = Player::Current();
+    if (player.IsMiniEventCollecting(ItemDB::ITEM_ID_EVENT_ITEM_SKULL_RINGS)) {
         ActiveQuestData::AddToRewardList(rewards, LootData::TYPE_EVENT_ITEM_SKULL_RINGS, worth.skullRings);
     }
     if (player.HasScavengeEvent()) {
@@ -224,7 +226,7 @@ void ActiveQuestData::GenerateRewards(RewardList& rewards, double monsterPower, 
     roll.Common();
 
     CountForEvents(rewards, quest->rarity);
-    Player::Get().Recalculate(true);
+    Player::Current().Recalculate(true);
 }
 
 }  // namespace ember

@@ -66,12 +66,13 @@ bool ScavengeEventData::IsNonEssentialTask(int taskType) {
 
 void ScavengeEventData::ResetScavengeEventItems() {
     for (int task = TASK_LEVEL_UP_SURVIVORS; task <= TASK_RECRUIT_HERO_LEGENDARY; ++task) {
-        Player::Get().SetItemQty(GetItemID(task), 0);
+        Player::Current().SetItemQty(GetItemID(task), 0);
     }
 }
 
 std::string ScavengeEventData::GetTaskDetails(int taskType, int reqQty) {
-    return ReplaceAll(GetTask(taskType).sentence, "{count}", "<color=#FFFFFF>" + std::to_string(reqQty) + "</color>");
+    return ReplaceAll(GetTask(taskType).sentence, "{count}",
+                      "<color=#FFFFFF>" + std::to_string(reqQty) + "</color>");
 }
 
 Sprite ScavengeEventData::GetTaskPortrait(int taskType) {

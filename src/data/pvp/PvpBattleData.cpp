@@ -126,7 +126,7 @@ bool PvpBattleData::SetData(std::string_view data, int seasonID, const Json& pro
     const std::optional<PvpTiers> tiers = PvpTiers::Parse(progressRanks);
     if (!target || !tiers) return false;
 
-    Player& player = Player::Get();
+    Player& player = Player::Current();
     static_cast<PvpTarget&>(*this) = *target;
     pvpEventID = seasonID;
     playerAP = player.GetTotalAttackPower();
@@ -146,10 +146,12 @@ void PvpBattleData::Recon() {
     const Contest spies = Spies();
     if (spies.AtLeast(FULL_INTEL_RATIO)) {
         status = Line("Our spies were able to gather a lot information about the target.") +
-                 Line(ATTACK_ADVICE[Fighters().GetBand()]) + Line(CRIPPLE_ADVICE[std::min(spies.GetBand(), EVEN)]);
+                 Line(ATTACK_ADVICE[Fighters().GetBand()]) +
+                 Line(CRIPPLE_ADVICE[std::min(spies.GetBand(), EVEN)]);
     } else if (spies.GetBand() != HOPELESS) {
-        status = Line("Our spies were able to gather some information about the target.") +
-                 Line("Some of our spies were caught. Now, it will be difficult to {CRIPPLE} their defenses.");
+        status =
+            Line("Our spies were able to gather some information about the target.") +
+            Line("Some of our spies were caught. Now, it will be difficult to {CRIPPLE} their defenses.");
     } else {
         status = Line("Our {SP} is much lower, so we weren't able to gather much intel on their defenses.");
     }
@@ -174,7 +176,7 @@ void PvpBattleData::ReconTarget() {
 
 void PvpBattleData::RollForHeartbreak() {
     constexpr int SCALE = 10000;
-    const TeamData& team = Player::Get().GetTeamData();
+    const TeamData& team = Player::Current().GetTeamData();
     if (bHeartbreak || !team.HasPower(HeroData::POWER_HEARTBREAKER)) return;
     if (MathLibrary::Randomize(0, SCALE) <= team.GetPowerValue(HeroData::POWER_HEARTBREAKER) * SCALE) {
         bHeartbreak = true;
@@ -213,7 +215,8 @@ double PvpBattleData::GetCripplePower(double playerSP, double targetSP) {
         double spyRatio;
         double percent;
     };
-    constexpr Step STEPS[] = {{4, 90}, {3.5, 80}, {3, 70}, {2.5, 60}, {2, 50}, {1.5, 40}, {1.25, 30}, {1, 25}};
+    constexpr Step STEPS[] = {{4, 90}, {3.5, 80}, {3, 70},    {2.5, 60},
+                              {2, 50}, {1.5, 40}, {1.25, 30}, {1, 25}};
     constexpr double LEAST_PERCENT = 20;
 
     for (const Step& step : STEPS) {

@@ -18,7 +18,8 @@ std::optional<PvpTiers> PvpTiers::Parse(const Json& progressRanks) {
 }
 
 int PvpTiers::CountReached(int points) const {
-    const auto next = std::ranges::find_if(thresholds, [points](int threshold) { return points < threshold; });
+    const auto next =
+        std::ranges::find_if(thresholds, [points](int threshold) { return points < threshold; });
     return static_cast<int>(next - thresholds.begin());
 }
 

@@ -7,7 +7,14 @@ namespace ember {
 
 namespace {
 
-constexpr const char* TIER_TITLES[] = {"Runt Tier", "Punk Tier", "Bully Tier", "Initiate Tier", "Tinkerer Tier", "Hunter Tier", "Marksman Tier", "Scrapper Tier", "Expert Tier", "Rogue Tier", "Warrior Tier", "Assassin Tier", "Titan Tier", "Sage Tier", "Veteran Tier", "Monarch Tier", "Tyrant Tier", "Defiler Tier", "Duke Tier", "Warlord Tier", "Exalted Tier", "Savior Tier", "Supreme Tier", "Destroyer Tier", "Annihilator Tier", "Mastermind Tier", "Overlord Tier", "Ultimate Tier",};
+constexpr const char* TIER_TITLES[] = {
+    "Runt Tier",       "Punk Tier",     "Bully Tier",    "Initiate Tier",  "Tinkerer Tier",
+    "Hunter Tier",     "Marksman Tier", "Scrapper Tier", "Expert Tier",    "Rogue Tier",
+    "Warrior Tier",    "Assassin Tier", "Titan Tier",    "Sage Tier",      "Veteran Tier",
+    "Monarch Tier",    "Tyrant Tier",   "Defiler Tier",  "Duke Tier",      "Warlord Tier",
+    "Exalted Tier",    "Savior Tier",   "Supreme Tier",  "Destroyer Tier", "Annihilator Tier",
+    "Mastermind Tier", "Overlord Tier", "Ultimate Tier",
+};
 
 struct Bracket {
     int lastRank;

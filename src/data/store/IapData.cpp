@@ -14,7 +14,7 @@ std::optional<std::string> IapData::GetLocalizedPrice(int itemID, const StorePri
 }
 
 void IapData::Process(int itemID, const std::string& receipt) {
-    Player& player = Player::Get();
+    Player& player = Player::Current();
     // Deals share products, so the item may name an earlier run of the deal that was bought.
     if (IsSpecialDeal(itemID)) {
         player.SetLastSpecialDealBought(SpecialDealDB::GetInstance().GetCurrentSpecialDeal().dealID);
