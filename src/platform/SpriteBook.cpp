@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/Files.h"
 #include "platform/SvgText.h"
 
 namespace ember {
@@ -17,12 +17,6 @@ constexpr std::string_view TEMPLATE_LINE = "template:";
 constexpr std::string_view DEFAULT_PREFIX = "data-";
 constexpr int DEEPEST_NESTING = 24;
 constexpr auto NOWHERE = std::string::npos;
-
-std::string ReadFile(const std::string& file) {
-    std::ostringstream text;
-    text << std::ifstream(file).rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> SplitCells(const std::string& line) {
     std::vector<std::string> cells;

@@ -1,0 +1,111 @@
+#include "platform/sound/Voice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "platform/Numbers.h"
+#include "platform/sound/Samples.h"
+
+namespace ember {
+namespace {
+
+constexpr double TURN = 2 * std::numbers::pi;
+constexpr double A4_HERTZ = 440;
+/// Partials above this are left out: they would only be shrill, or fold back as false notes.
+constexpr double HIGHEST_HERTZ = 12'000;
+constexpr double VIBRATO_HERTZ = 5.2;
+constexpr double VIBRATO_ONSET_SECONDS = 0.45;
+constexpr double INAUDIBLE = 1e-4;
+/// The pitch is worked out once for so many samples.
+constexpr std::size_t BLOCK = 64;
+
+double HertzAt(const Instrument& instrument, int key, double time) {
+    const double slide = instrument.slide * std::exp(-time / instrument.slideTime);
+    const double vibrato = instrument.vibrato * std::min(1.0, time / VIBRATO_ONSET_SECONDS) *
+                           std::sin(TURN * VIBRATO_HERTZ * time);
+    return A4_HERTZ * std::exp2((key + slide + vibrato) / 12);
+}
+
+/// What is left of a level after one sample, when it falls at `rate` a second.
+double FadePerSample(double rate) {
+    return std::exp(-rate / SAMPLE_RATE);
+}
+
+double DecayRate(const Instrument& instrument) {
+    return instrument.decay > 0 ? 1 / instrument.decay : 0;
+}
+
+/// The sine is a point turned round a shrinking circle, which costs four products a sample.
+void AddPartial(Wave& wave, const Instrument& instrument, Partial partial, int key) {
+    const double fade =
+        FadePerSample(DecayRate(instrument) + instrument.damping * std::max(0.0, partial.ratio - 1));
+    double x = partial.level;
+    double y = 0;
+    for (std::size_t first = 0; first < wave.size() && x * x + y * y > INAUDIBLE * INAUDIBLE;
+         first += BLOCK) {
+        const double hertz =
+            partial.ratio * HertzAt(instrument, key, static_cast<double>(first) / SAMPLE_RATE);
+        if (hertz > HIGHEST_HERTZ && first == 0) return;
+        const double cosine = fade * std::cos(TURN * hertz / SAMPLE_RATE);
+        const double sine = fade * std::sin(TURN * hertz / SAMPLE_RATE);
+        const std::size_t end = std::min(wave.size(), first + BLOCK);
+        for (std::size_t i = first; i < end; ++i) {
+            wave[i] += static_cast<float>(y);
+            const double turnedX = x * cosine - y * sine;
+            y = x * sine + y * cosine;
+            x = turnedX;
+        }
+    }
+}
+
+/// How far a one-pole filter follows its input in one sample.
+double FilterStep(double hertz) {
+    return 1 - FadePerSample(TURN * hertz);
+}
+
+/// The noise has a generator of its own: a clip is the same every time, and draws nothing from the game's.
+void AddNoise(Wave& wave, const Instrument& instrument, int key) {
+    const double fade = FadePerSample(DecayRate(instrument));
+    const double lowStep = instrument.lowpass > 0 ? FilterStep(instrument.lowpass) : 1;
+    const double highStep = FilterStep(instrument.highpass);
+    auto state = static_cast<std::uint32_t>(key) * 2'654'435'761U + 1;
+    double level = instrument.noise;
+    double once = 0;
+    double twice = 0;
+    double rumble = 0;
+    for (std::size_t i = 0; i < wave.size() && level > INAUDIBLE; ++i, level *= fade) {
+        state = state * 1'664'525U + 1'013'904'223U;
+        once += lowStep * (static_cast<std::int32_t>(state) / 0x1p31 - once);
+        twice += lowStep * (once - twice);
+        rumble += highStep * (twice - rumble);
+        wave[i] += static_cast<float>(level * (twice - rumble));
+    }
+}
+
+/// Eases the first `count` samples in from silence; given reverse iterators, it eases the last ones out.
+template <class Iterator>
+void Ease(Iterator sample, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i, ++sample) {
+        const float share = static_cast<float>(i) / static_cast<float>(count);
+        *sample *= share * share * (3 - 2 * share);
+    }
+}
+
+}  // namespace
+
+std::size_t SampleCount(double seconds) {
+    return static_cast<std::size_t>(ToInt(std::round(seconds * SAMPLE_RATE)));
+}
+
+Wave PlayNote(const Instrument& instrument, int key, double seconds) {
+    Wave wave(SampleCount(seconds + instrument.release));
+    for (const Partial& partial : instrument.partials) AddPartial(wave, instrument, partial, key);
+    AddNoise(wave, instrument, key);
+    Ease(wave.begin(), std::min(wave.size(), SampleCount(instrument.attack)));
+    Ease(wave.rbegin(), SampleCount(instrument.release));
+    return wave;
+}
+
+}  // namespace ember
