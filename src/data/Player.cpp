@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "data/items/ItemDB.h"
-
 namespace ember {
 namespace {
 
@@ -22,10 +20,6 @@ Player& Player::Current() {
 
 void Player::SetCurrent(Player* player) {
     currentPlayer = player;
-}
-
-bool Player::IsMiniEventCollecting(int itemID) const {
-    return HasMiniEvent() && !IsMiniEventComplete() && ItemDB::GetEventItemID(GetMiniEventType()) == itemID;
 }
 
 }  // namespace ember

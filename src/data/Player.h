@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/items/ItemDB.h"
 #include "platform/OrderedMap.h"
 
 namespace ember {
@@ -69,7 +70,10 @@ public:
     virtual bool IsMiniEventComplete() const = 0;
     virtual int GetMiniEventType() const = 0;
     /// Whether an unfinished mini event is running whose item this is.
-    bool IsMiniEventCollecting(int itemID) const;
+    bool IsMiniEventCollecting(int itemID) const {
+        return HasMiniEvent() && !IsMiniEventComplete() &&
+               ItemDB::GetEventItemID(GetMiniEventType()) == itemID;
+    }
 
     // Purchases.
     virtual void SetLastSpecialDealBought(int dealID) = 0;
