@@ -7,8 +7,7 @@
 
 namespace ember {
 
-/// Makes a clip by name, and no samples for an unknown one. Music is asked for on a worker thread, while
-/// effects may be asked for on the main one.
+/// Makes a clip by name, and no samples for an unknown one. Several worker threads may ask at once.
 using ClipSource = std::function<Samples(const std::string& clip)>;
 
 }  // namespace ember

@@ -14,6 +14,10 @@ constexpr int VOICES = 16;
 constexpr int MUSIC_VOICE = 0;
 constexpr int ANY_VOICE = -1;
 
+bool IsReady(const std::future<Samples>& making) {
+    return making.valid() && making.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 }  // namespace
 
 /// Samples that the mixer can play. Destroying them stops them.
@@ -45,8 +49,13 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::Update() {
+    for (auto& [name, effect] : effects_) {
+        if (!IsReady(effect.making)) continue;
+        effect.clip = std::make_unique<Clip>(effect.making.get());
+        PlayOneShot(name);
+    }
     if (making_.valid()) {
-        if (making_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        if (!IsReady(making_)) return;
         Samples samples = making_.get();
         if (wantedTrack_ == trackBeingMade_) {
             wantedTrack_.reset();
@@ -68,9 +77,12 @@ void SdlAudio::SetSuspended(bool bSuspended) {
 
 void SdlAudio::PlayOneShot(const std::string& clip) {
     if (bSuspended_ || !Open()) return;
-    std::unique_ptr<Clip>& effect = effects_[clip];
-    if (!effect) effect = std::make_unique<Clip>(source_(clip));
-    effect->Play(ANY_VOICE);
+    Effect& effect = effects_[clip];
+    if (effect.clip) {
+        effect.clip->Play(ANY_VOICE);
+    } else if (!effect.making.valid()) {
+        effect.making = std::async(std::launch::async, source_, clip);
+    }
 }
 
 void SdlAudio::PlayMusic(const std::string& clip) {

@@ -11,13 +11,13 @@
 namespace ember {
 
 /// Sound through SDL_mixer. The device is opened for the first sound; without one, all is silent.
-/// An effect is made when it is first played and kept; a track is made on a worker thread each time.
+/// Clips are made on worker threads: an effect when it is first played, and a track each time.
 class SdlAudio final : public Audio {
 public:
     explicit SdlAudio(ClipSource source);
     ~SdlAudio() override;
 
-    /// Once a frame: starts the track that was being made.
+    /// Once a frame: starts the clips that were being made.
     void Update();
     /// Holds all sound while the game is paused, whatever the game itself has asked for.
     void SetSuspended(bool bSuspended);
@@ -32,13 +32,17 @@ public:
 private:
     class Clip;
     enum class Output { Untried, Open, Missing };
+    struct Effect {
+        std::future<Samples> making;
+        std::unique_ptr<Clip> clip;
+    };
 
     bool Open();
     void ApplyPause() const;
 
     ClipSource source_;
     Output output_ = Output::Untried;
-    std::map<std::string, std::unique_ptr<Clip>> effects_;
+    std::map<std::string, Effect> effects_;
     std::unique_ptr<Clip> track_;
     /// The track that is to play as soon as it is made.
     std::optional<std::string> wantedTrack_;
