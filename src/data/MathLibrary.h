@@ -21,6 +21,11 @@ public:
     /// The lower bound plus a whole draw modulo (width + 1), so it can pass the upper bound by less than 1.
     static double Randomize(double min, double max);
     static float Randomize(float min, float max);
+    /// One entry of a list that is not empty, each as likely as any other.
+    template <class List>
+    static const auto& Pick(const List& list) {
+        return list[static_cast<std::size_t>(Randomize(0, static_cast<int>(list.size()) - 1))];
+    }
 
     /// Makes the draws that follow repeatable.
     static void Seed(std::uint32_t seed);

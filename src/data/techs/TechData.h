@@ -9,6 +9,9 @@
 
 namespace ember {
 
+class Image;
+class Label;
+
 /// One tech: what it raises, by how much, and its price in the plans of its class.
 struct TechData {
     // A type is also its tech's id, except for the six that every class has (3, 4, 5, 8, 10 and 14): their
@@ -99,6 +102,9 @@ struct TechData {
     std::string GetTypeText() const;
     /// None for an unknown type.
     std::optional<PowerLine> GetPowerLine(int techLevel, bool bShowNextLevel, int classID) const;
+    /// Shows that line in an icon and a label.
+    static void SetPowerIconAndText(const TechData& data, Image& powerIcon, Label& powerText, int techLevel,
+                                    bool bShowNextLevel, int classID);
 };
 
 }  // namespace ember
