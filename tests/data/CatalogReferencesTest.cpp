@@ -72,7 +72,8 @@ TEST(CatalogReferences, EveryMissionClassHasLootAndPlanBonuses) {
             EXPECT_FALSE(LootDB::GetInstance().LOOT_RARITIES.at(quest.classType).at(rarity).empty());
         }
         for (int type : {TechData::TECH_TYPE_TECH_PLANS_PLUS, TechData::TECH_TYPE_TECH_PLANS_FLAT}) {
-            const TechData* tech = TechDB::GetInstance().GetTechData(TechData::GetClassTechID(type, quest.classType));
+            const TechData* tech =
+                TechDB::GetInstance().GetTechData(TechData::GetClassTechID(type, quest.classType));
             ASSERT_TRUE(tech);
             EXPECT_EQ(tech->techType, type);
         }
@@ -84,11 +85,13 @@ TEST(CatalogReferences, ThePassiveListAndTheSynergiesMatchTheRoster) {
     const HeroDB& heroes = HeroDB::GetInstance();
     for (const auto& [heroID, hero] : heroes.DATABASE) {
         SCOPED_TRACE(hero.name);
-        EXPECT_EQ(std::ranges::count(HeroDB::PASSIVE_HERO_IDS, heroID), passivePowers.contains(hero.powerID) ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(HeroDB::PASSIVE_HERO_IDS, heroID),
+                  passivePowers.contains(hero.powerID) ? 1 : 0);
         if (const HeroData::Synergy* synergy = HeroData::GetSynergy(hero.powerID)) {
             const FakePlayer player;
-            EXPECT_THAT(hero.GetAbilityDescription(1), HasSubstr("+" + std::to_string(synergy->percentPerLevel) + "% per " +
-                                                                 heroes.GetHeroData(synergy->partnerID).name));
+            EXPECT_THAT(hero.GetAbilityDescription(1),
+                        HasSubstr("+" + std::to_string(synergy->percentPerLevel) + "% per " +
+                                  heroes.GetHeroData(synergy->partnerID).name));
         }
     }
 }
@@ -110,10 +113,12 @@ TEST(CatalogReferences, PacksOnSaleHoldFourHeroesOfEachRarityTheyShow) {
 TEST(CatalogReferences, EachMonthsPrizesAreInItsPack) {
     const HeroDB& heroes = HeroDB::GetInstance();
     for (int month = 1; month <= 12; ++month) {
-        const auto& legends = heroes.GetPackHeroes(HeroDB::GetLimitedPackID(month), HeroData::RARITY_LEGENDARY);
+        const auto& legends =
+            heroes.GetPackHeroes(HeroDB::GetLimitedPackID(month), HeroData::RARITY_LEGENDARY);
         ASSERT_FALSE(legends.empty()) << month;
         // January's event calls Number 19 by its model.
-        const std::string star = month == 1 ? "ANDROID 19" : ToUpper(heroes.GetHeroData(legends.front()).name);
+        const std::string star =
+            month == 1 ? "ANDROID 19" : ToUpper(heroes.GetHeroData(legends.front()).name);
         EXPECT_THAT(HeroDB::GetPvpEventDesc(month, 2020), HasSubstr(star));
     }
 }

@@ -109,10 +109,11 @@ TEST(Hero, EveryCardHasItsOwnTexts) {
 }
 
 TEST(HeroPacks, SetTheDisplayOrder) {
-    const std::vector<int> expected = {
-        13, 14, 15, 16, 31, 32, 33, 34, 67, 35, 66, 37, 68, 39, 41, 69, 52, 53, 54, 51, 73, 55, 72, 57, 59, 70,
-        61, 74, 75, 63, 17, 65, 71, 76, 77, 78, 9, 10, 11, 12, 27, 28, 29, 30, 36, 38, 58, 40, 64, 42, 47, 48,
-        49, 50, 56, 18, 60, 62, 5, 6, 7, 8, 23, 24, 25, 26, 43, 44, 45, 46, 1, 2, 3, 4, 19, 20, 21, 22};
+    const std::vector<int> expected = {13, 14, 15, 16, 31, 32, 33, 34, 67, 35, 66, 37, 68, 39, 41, 69,
+                                       52, 53, 54, 51, 73, 55, 72, 57, 59, 70, 61, 74, 75, 63, 17, 65,
+                                       71, 76, 77, 78, 9,  10, 11, 12, 27, 28, 29, 30, 36, 38, 58, 40,
+                                       64, 42, 47, 48, 49, 50, 56, 18, 60, 62, 5,  6,  7,  8,  23, 24,
+                                       25, 26, 43, 44, 45, 46, 1,  2,  3,  4,  19, 20, 21, 22};
     EXPECT_EQ(HeroDB::GetInstance().GetAllHeroIDs(), expected);
 }
 
@@ -162,7 +163,8 @@ TEST(Team, AddsUpItsHeroesAndTheTeamTechs) {
     ASSERT_GT(bonus, 0);
     team.Recalculate();
     EXPECT_DOUBLE_EQ(team.GetTeamAttackPowerMultiplier(), 2.65 * (1 + bonus));
-    EXPECT_THAT((std::array{team.totalNeutralHeroes, team.totalGoodHeroes, team.totalEvilHeroes}), ElementsAre(1, 1, 1));
+    EXPECT_THAT((std::array{team.totalNeutralHeroes, team.totalGoodHeroes, team.totalEvilHeroes}),
+                ElementsAre(1, 1, 1));
 }
 
 TEST(Team, AHeroWhoLeavesTakesTheirPowerAlong) {

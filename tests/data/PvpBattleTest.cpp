@@ -58,8 +58,9 @@ TEST_F(Duel, ReadsTheTargetRecord) {
 
 TEST_F(Duel, RefusesMalformedRecordsAndKeepsTheLastDuel) {
     Start(1, 1);
-    for (const char* record : {"", "1:1:1:1:0:0:0:0:0:0:Short:5:0", "x:1:1:1:0:0:0:0:0:0:Other:5:0:2",
-                               "1:1:1:1:0:0:0:0:0:0:Ot:her:5:0:2", "1:1:1:1:0:0:0:0:0:0:Other:9999999999:0:2"}) {
+    for (const char* record :
+         {"", "1:1:1:1:0:0:0:0:0:0:Short:5:0", "x:1:1:1:0:0:0:0:0:0:Other:5:0:2",
+          "1:1:1:1:0:0:0:0:0:0:Ot:her:5:0:2", "1:1:1:1:0:0:0:0:0:0:Other:9999999999:0:2"}) {
         EXPECT_FALSE(duel.SetData(record, 10, Json::Parse(THRESHOLDS))) << record;
     }
     for (const char* thresholds : {R"({"r0":"1.5"})", R"({"r0":"1","r2":"5"})"}) {
@@ -104,8 +105,8 @@ TEST_F(Duel, TheOuterBandsNeedNoDraw) {
 }
 
 TEST_F(Duel, CripplePowerFollowsTheSpyRatio) {
-    const std::pair<double, double> cases[] = {{400, 90}, {399, 80}, {350, 80}, {300, 70}, {250, 60}, {200, 50},
-                                               {150, 40}, {125, 30}, {100, 25}, {99, 20}};
+    const std::pair<double, double> cases[] = {{400, 90}, {399, 80}, {350, 80}, {300, 70}, {250, 60},
+                                               {200, 50}, {150, 40}, {125, 30}, {100, 25}, {99, 20}};
     for (const auto& [spyPower, percent] : cases) {
         EXPECT_EQ(PvpBattleData::GetCripplePower(spyPower, 100), percent) << spyPower;
     }
@@ -131,8 +132,9 @@ TEST_F(Duel, BetterSpiesReportMore) {
     for (const auto& c : cases) {
         Start(c.attackPower, c.spyPower);
         EXPECT_THAT(duel.status, HasSubstr(c.advice));
-        EXPECT_EQ(duel.targetStatus, std::string("-Their <color=#99D9EA>ATTACK POWER</color> is ") + c.fighters +
-                                         ".\n-Their <color=#EEE246>SPY POWER</color> is " + c.spies + ".\n");
+        EXPECT_EQ(duel.targetStatus, std::string("-Their <color=#99D9EA>ATTACK POWER</color> is ") +
+                                         c.fighters + ".\n-Their <color=#EEE246>SPY POWER</color> is " +
+                                         c.spies + ".\n");
     }
 }
 
@@ -144,10 +146,11 @@ TEST_F(Duel, DebuffsAddUpAndCanLeaveTheRivalDefenceless) {
 
     EXPECT_TRUE(duel.Cripple());
     EXPECT_TRUE(duel.Cripple()) << "a second cripple replaces the first";
-    EXPECT_THAT(duel.targetStatus,
-                EndsWith("-Their <color=#99D9EA>ATTACK POWER</color> is weakened by <color=#FF0000>90%.</color>\n"
-                         "-Their <color=#99D9EA>ATTACK POWER</color> is weakened by <color=#FF0000>11%.</color>\n"
-                         "-Their <color=#EEE246>SPY POWER</color> is weakened by <color=#FF0000>5%.</color>\n"));
+    EXPECT_THAT(
+        duel.targetStatus,
+        EndsWith("-Their <color=#99D9EA>ATTACK POWER</color> is weakened by <color=#FF0000>90%.</color>\n"
+                 "-Their <color=#99D9EA>ATTACK POWER</color> is weakened by <color=#FF0000>11%.</color>\n"
+                 "-Their <color=#EEE246>SPY POWER</color> is weakened by <color=#FF0000>5%.</color>\n"));
     EXPECT_TRUE(duel.Attack());
 }
 
@@ -178,7 +181,7 @@ TEST(PvpTiers, SortPointsIntoTiersAndBars) {
         int points;
         int tier;
         float fill;
-    } cases[] = {{-5, 1, 0.35F},   {99, 1, 0.99F},  {100, 2, 0.35F}, {200, 2, 0.5F},
+    } cases[] = {{-5, 1, 0.35F},  {99, 1, 0.99F},  {100, 2, 0.35F}, {200, 2, 0.5F},
                  {600, 3, 0.75F}, {700, 3, 0.35F}, {1300, 3, 0.6F}, {9000, 3, 1}};
     for (const auto& c : cases) {
         EXPECT_EQ(tiers.GetTier(c.points), c.tier) << c.points;
@@ -192,8 +195,11 @@ TEST(PvpTiers, HaveTitles) {
         {0, "Runt Tier"}, {27, "Ultimate Tier"}, {29, "EX Tier 2"}, {-1, "EX Tier -28"}};
     for (const auto& [tier, title] : tiers) EXPECT_EQ(TeamData::GetPvpTierTitle(tier), title);
 
-    const std::pair<int, const char*> ranks[] = {{0, "Paragon Rewards"}, {3, "Champion Rewards"},
-        {4, "Master Rewards"}, {5000, "Tinkerer Rewards"}, {5001, "Runt Rewards"}};
+    const std::pair<int, const char*> ranks[] = {{0, "Paragon Rewards"},
+                                                 {3, "Champion Rewards"},
+                                                 {4, "Master Rewards"},
+                                                 {5000, "Tinkerer Rewards"},
+                                                 {5001, "Runt Rewards"}};
     for (const auto& [rank, title] : ranks) EXPECT_EQ(TeamData::GetPvpLeaderboardTitle(rank), title);
 }
 

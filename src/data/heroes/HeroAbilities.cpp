@@ -2,6 +2,7 @@
 
 #include "data/NumberTexts.h"
 #include "data/Player.h"
+#include "data/Rows.h"
 #include "data/heroes/HeroDB.h"
 #include "platform/Numbers.h"
 #include "platform/Strings.h"
@@ -118,17 +119,10 @@ constexpr Ability ABILITIES[] = {
 };
 // clang-format on
 
-const Ability* FindAbility(int powerID) {
-    for (const Ability& ability : ABILITIES) {
-        if (ability.powerID == powerID) return &ability;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 std::string HeroData::GetAbilityName(double /*heroLevel*/) const {
-    const Ability* ability = FindAbility(powerID);
+    const Ability* ability = FindRow(ABILITIES, &Ability::powerID, powerID);
     return ability ? ability->name : "Lucky Strike";
 }
 
@@ -151,7 +145,7 @@ std::string HeroData::GetAbilityDescription(double heroLevel) const {
         {"{heroesPercent}", NumberText(heroes * 100 * value)},
         {"{partnerPercent}", std::to_string(partnerPercent)},
     };
-    const Ability* ability = FindAbility(powerID);
+    const Ability* ability = FindRow(ABILITIES, &Ability::powerID, powerID);
     std::string sentence = (ability ? *ability : ABILITIES[0]).sentence;
     for (const auto& [blank, text] : blanks) sentence = ReplaceAll(sentence, blank, text);
     return sentence;

@@ -1,6 +1,6 @@
 #include "data/heroes/HeroBackgrounds.h"
 
-#include <iterator>
+#include "data/Rows.h"
 
 namespace ember {
 
@@ -399,7 +399,7 @@ constexpr const char* BACKGROUNDS[] = {
 }  // namespace
 
 const char* GetHeroBackground(int heroID) {
-    return heroID >= 1 && heroID <= std::ssize(BACKGROUNDS) ? BACKGROUNDS[heroID - 1] : "";
+    return HasRow(BACKGROUNDS, heroID, 1) ? BACKGROUNDS[heroID - 1] : "";
 }
 
 }  // namespace ember

@@ -1,5 +1,5 @@
-#include <iterator>
 
+#include "data/Rows.h"
 #include "data/heroes/HeroDB.h"
 #include "platform/DateTime.h"
 #include "platform/Strings.h"
@@ -39,7 +39,7 @@ constexpr Month CALENDAR[] = {
 // clang-format on
 
 const Month* FindMonth(int month) {
-    return month >= 1 && month <= std::ssize(CALENDAR) ? &CALENDAR[month - 1] : nullptr;
+    return HasRow(CALENDAR, month, 1) ? &CALENDAR[month - 1] : nullptr;
 }
 
 Sprite Themed(const std::string& family, const Month& month) {
@@ -83,10 +83,8 @@ Sprite HeroDB::GetPvpEventNotice(int month) {
 }
 
 Sprite HeroDB::GetHeroBannerSprite(int packID) {
-    for (const Month& month : CALENDAR) {
-        if (month.packID == packID) return Themed("heroBanner", month);
-    }
-    return {};
+    const Month* row = FindRow(CALENDAR, &Month::packID, packID);
+    return row ? Themed("heroBanner", *row) : Sprite();
 }
 
 }  // namespace ember

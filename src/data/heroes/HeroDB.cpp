@@ -72,7 +72,7 @@ int HeroDB::RollForHero(int packID, int rarity) const {
     const std::vector<int>& heroes = GetPackHeroes(packID, rarity);
     if (heroes.empty()) return 0;
     if (heroes.size() == 1) return heroes.front();
-    return heroes[MathLibrary::Randomize(0, static_cast<int>(heroes.size()) - 1)];
+    return MathLibrary::Pick(heroes);
 }
 
 std::string HeroDB::GetRarityName(int rarity) {

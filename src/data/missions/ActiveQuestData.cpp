@@ -5,6 +5,7 @@
 #include "data/MathLibrary.h"
 #include "data/Player.h"
 #include "data/RecordFields.h"
+#include "data/Rows.h"
 #include "data/heroes/HeroDB.h"
 #include "data/items/ItemDB.h"
 #include "data/items/LootDB.h"
@@ -12,7 +13,6 @@
 #include "data/survivors/SurvivorData.h"
 #include "data/techs/TechData.h"
 #include "data/techs/TrophyData.h"
-#include "platform/Lookup.h"
 #include "platform/Numbers.h"
 #include "platform/Strings.h"
 
@@ -30,6 +30,7 @@ struct Plan {
 
 // clang-format off
 constexpr Plan PLANS[] = {
+  // class, in their order          reward                          invention, hero power
     {SurvivorData::CLASS_LEADER,    LootData::TYPE_TEAL_TECH_PLAN,  21, {}},
     {SurvivorData::CLASS_HARVESTER, LootData::TYPE_GREEN_TECH_PLAN, 22, {}},
     {SurvivorData::CLASS_BUILDER,   LootData::TYPE_BLUE_TECH_PLAN,  23, HeroData::POWER_BLUE_PLANS_BONUS},
@@ -65,9 +66,7 @@ double CreditItem(int itemID, double qty) {
 }
 
 double CreditLoot(RewardList& rewards, int lootID, double qty) {
-    static const std::map<int, double> CARROTS_BY_RARITY = {
-        {LootData::RARITY_UNCOMMON, 25}, {LootData::RARITY_RARE, 100}, {LootData::RARITY_SPECIAL, 350}};
-    constexpr double LEAST_CARROTS = 5;
+    constexpr double CARROTS_BY_RARITY[] = {5, 25, 100, 350};
 
     Player& player = Player::Current();
     player.AddLoot(lootID, qty, false);
@@ -75,18 +74,15 @@ double CreditLoot(RewardList& rewards, int lootID, double qty) {
 
     if (player.IsMiniEventCollecting(ItemDB::ITEM_ID_EVENT_ITEM_CANNED_CARROTS)) {
         const LootData* loot = LootDB::GetInstance().GetLootData(lootID);
-        const double* carrots = loot ? FindIn(CARROTS_BY_RARITY, loot->lootRarity) : nullptr;
-        ActiveQuestData::AddToRewardList(rewards, LootData::TYPE_EVENT_ITEM_CANNED_CARROTS,
-                                         (carrots ? *carrots : LEAST_CARROTS) * qty);
+        const double carrots = RowOrFirst(CARROTS_BY_RARITY, loot ? loot->lootRarity : 0);
+        ActiveQuestData::AddToRewardList(rewards, LootData::TYPE_EVENT_ITEM_CANNED_CARROTS, carrots * qty);
     }
     return qty;
 }
 
 /// Returns the quantity to list.
 double Credit(RewardList& rewards, int key, double qty) {
-    for (const Plan& plan : PLANS) {
-        if (plan.rewardKey == key) return CreditPlans(plan, qty);
-    }
+    if (const Plan* plan = FindRow(PLANS, &Plan::rewardKey, key)) return CreditPlans(*plan, qty);
     switch (key) {
         case LootData::TYPE_RADIO_CALL_COMMON: return CreditItem(ItemDB::ITEM_ID_BASIC_RADIO_CALL, qty);
         case LootData::TYPE_RADIO_CALL_UNCOMMON: return CreditItem(ItemDB::ITEM_ID_BLUE_RADIO_CALL, qty);
@@ -136,10 +132,7 @@ int ActiveQuestData::GetClassXP(int classType) {
     if (classType == LootDB::ANY_CLASS) {
         classType = MathLibrary::Randomize(SurvivorData::CLASS_LEADER, SurvivorData::CLASS_SCAVENGER);
     }
-    for (const Plan& plan : PLANS) {
-        if (plan.classType == classType) return plan.rewardKey;
-    }
-    return LootData::TYPE_TEAL_TECH_PLAN;
+    return RowOrFirst(PLANS, classType).rewardKey;
 }
 
 double ActiveQuestData::GetTechPlanBonusFromHeroes(int heroPowerID) {

@@ -93,8 +93,7 @@ const QuestData* QuestDB::RollForMonster(double attackPower, int rarity) const {
     const std::vector<int>* ids = FindIn(QUEST_RARITIES, rarity);
     if (!ids) return nullptr;
     for (int i = 0; i < TRIES; ++i) {
-        const QuestData* quest =
-            GetQuestData((*ids)[MathLibrary::Randomize(0, static_cast<int>(ids->size()) - 1)]);
+        const QuestData* quest = GetQuestData(MathLibrary::Pick(*ids));
         if (attackPower >= quest->reqAttackPower) return quest;
     }
     return RollForMonster(attackPower, rarity == EVENT ? UNCOMMON : rarity - 1);

@@ -1,6 +1,7 @@
 #include "data/missions/ScavengeEventData.h"
 
 #include "data/Player.h"
+#include "data/Rows.h"
 #include "platform/Strings.h"
 
 namespace ember {
@@ -52,10 +53,8 @@ constexpr Task TASKS[] = {
 constexpr Task UNKNOWN_TASK = {0, SERVER, "startQuestPhoto", TASKS[0].sentence};
 
 const Task& GetTask(int taskType) {
-    for (const Task& task : TASKS) {
-        if (task.type == taskType) return task;
-    }
-    return UNKNOWN_TASK;
+    const Task* task = FindRow(TASKS, &Task::type, taskType);
+    return task ? *task : UNKNOWN_TASK;
 }
 
 }  // namespace

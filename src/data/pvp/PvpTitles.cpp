@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "data/Rows.h"
 #include "data/heroes/TeamData.h"
 
 namespace ember {
@@ -42,7 +43,7 @@ constexpr Bracket BRACKETS[] = {
 
 std::string TeamData::GetPvpTierTitle(int tier) {
     constexpr std::int64_t LAST_NAMED_TIER = std::ssize(TIER_TITLES) - 1;
-    if (tier >= 0 && tier <= LAST_NAMED_TIER) return TIER_TITLES[tier];
+    if (HasRow(TIER_TITLES, tier)) return TIER_TITLES[tier];
     return "EX Tier " + std::to_string(tier - LAST_NAMED_TIER);
 }
 
