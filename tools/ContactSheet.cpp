@@ -15,7 +15,7 @@ namespace {
 constexpr int SHEET_WIDTH = 1800;
 constexpr int GAP = 8;
 constexpr int LABEL_HEIGHT = 18;
-constexpr int LABEL_LETTER_WIDTH = 6;
+constexpr int LABEL_LETTER_WIDTH = 7;
 constexpr float LABEL_FONT_SIZE = 13;
 constexpr SDL_Color PLATE{0x1F, 0x27, 0x33, 0xFF};
 

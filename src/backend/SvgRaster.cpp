@@ -10,7 +10,7 @@ namespace {
 
 constexpr int OPENING_FONT_SIZE = 16;
 constexpr float OUTLINE_PER_FONT_SIZE = 0.07F;
-constexpr float CAPTION_MARGIN = 0.03F;  // Of the picture's width.
+constexpr float MARGIN_PER_FONT_SIZE = 0.3F;
 
 int Round(float value) {
     return static_cast<int>(std::lround(value));
@@ -23,7 +23,7 @@ SDL_Color ToSdl(Color color) {
 
 /// How wide a line may be before one of its ends leaves the picture.
 float RoomFor(const Caption& caption, float pictureWidth) {
-    const float margin = pictureWidth * CAPTION_MARGIN;
+    const float margin = caption.fontSize * MARGIN_PER_FONT_SIZE;
     float room = pictureWidth;
     if (caption.anchor > 0) room = std::min(room, (caption.x - margin) / caption.anchor);
     if (caption.anchor < 1) room = std::min(room, (pictureWidth - margin - caption.x) / (1 - caption.anchor));
