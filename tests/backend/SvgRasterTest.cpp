@@ -1,8 +1,8 @@
-#include "backend/SvgRaster.h"
-
 #include <gmock/gmock.h>
 
 #include <map>
+
+#include "backend/SvgRaster.h"
 
 namespace ember {
 namespace {
@@ -10,7 +10,8 @@ namespace {
 class SvgRasterTest : public testing::Test {
 protected:
     static std::string Pixels(const SDL_Surface& surface) {
-        return {static_cast<const char*>(surface.pixels), static_cast<std::size_t>(surface.pitch * surface.h)};
+        return {static_cast<const char*>(surface.pixels),
+                static_cast<std::size_t>(surface.pitch * surface.h)};
     }
 
     const SpriteBook book_{"assets/art"};

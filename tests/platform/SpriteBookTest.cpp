@@ -1,10 +1,10 @@
-#include "platform/SpriteBook.h"
-
 #include <gmock/gmock.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include "platform/SpriteBook.h"
 
 namespace ember {
 namespace {
@@ -24,7 +24,8 @@ protected:
     }
 
     void WriteSvg(const std::string& name, const std::string& body, const std::string& root = "") const {
-        Write(name + ".svg", "<svg width='40' height='20' viewBox='-5 0 10 5' " + root + ">" + body + "</svg>");
+        Write(name + ".svg",
+              "<svg width='40' height='20' viewBox='-5 0 10 5' " + root + ">" + body + "</svg>");
     }
 
     SpriteBook Book() const { return SpriteBook(folder_.string()); }
@@ -67,8 +68,9 @@ TEST_F(SpriteBookTest, EachExpansionHasItsOwnGradient) {
     WriteSvg("pieces/sky", "<linearGradient id='g' y2='.5'></linearGradient><rect fill='url(#g)'/>");
     WriteSvg("a/view", "<use piece='sky' transform='scale(2)'/><use piece='sky'/>");
 
-    EXPECT_THAT(Shapes("view"), AllOf(HasSubstr("id=\"g_2\" y2=\"50%\""), HasSubstr("url(#g_2)"),
-                                      HasSubstr("id=\"g_3\""), HasSubstr("url(#g_3)"), HasSubstr("scale(2)")));
+    EXPECT_THAT(Shapes("view"),
+                AllOf(HasSubstr("id=\"g_2\" y2=\"50%\""), HasSubstr("url(#g_2)"), HasSubstr("id=\"g_3\""),
+                      HasSubstr("url(#g_3)"), HasSubstr("scale(2)")));
 }
 
 TEST_F(SpriteBookTest, LiftsTextOutAsCaptions) {
@@ -84,9 +86,12 @@ TEST_F(SpriteBookTest, LiftsTextOutAsCaptions) {
 
 TEST_F(SpriteBookTest, SaysWhatIsWrongWithASprite) {
     const std::pair<std::string, std::string> faults[] = {
-        {"<use piece='lost'/>", "no piece \"lost\""}, {"<use piece='bad'/>", "contains itself"},
-        {"{unset}", "nothing gives {unset}"},         {"{word:dark}", "has no shade"},
-        {"<use piece='a'", "not closed"},             {"<text>", "not closed"},
+        {"<use piece='lost'/>", "no piece \"lost\""},
+        {"<use piece='bad'/>", "contains itself"},
+        {"{unset}", "nothing gives {unset}"},
+        {"{word:dark}", "has no shade"},
+        {"<use piece='a'", "not closed"},
+        {"<text>", "not closed"},
     };
     for (const auto& [body, expected] : faults) {
         WriteSvg("a/bad", body, "data-word='plum'");
@@ -98,7 +103,8 @@ TEST_F(SpriteBookTest, SaysWhatIsWrongWithASprite) {
 
 TEST_F(SpriteBookTest, ReportsFaultyTables) {
     Write("a/rows.table", "template: flag\nname | dye\nred | 1\nred | 2\nlong | 1 | 2\n");
-    EXPECT_THAT(Book().Problems(), ElementsAre(HasSubstr("red is defined twice"), HasSubstr("long has more")));
+    EXPECT_THAT(Book().Problems(),
+                ElementsAre(HasSubstr("red is defined twice"), HasSubstr("long has more")));
 }
 
 }  // namespace
