@@ -37,6 +37,9 @@ public:
         if (target) life_ = static_cast<const Tracked*>(target)->life_;
     }
 
+    /// Refers to an interface that is not itself tracked, for as long as `owner` lives.
+    Handle(T* target, const Tracked& owner) : target_(target), life_(owner.life_) {}
+
     T* Get() const { return life_.expired() ? nullptr : target_; }
     explicit operator bool() const { return Get() != nullptr; }
     T* operator->() const { return &**this; }

@@ -1,0 +1,39 @@
+#include "core/ServerReply.h"
+
+#include "data/MathLibrary.h"
+#include "platform/Strings.h"
+
+namespace ember {
+namespace {
+
+template <class T>
+T Required(std::optional<T> value, std::string_view key) {
+    if (!value) throw MalformedReply("the reply has no number named " + std::string(key));
+    return *value;
+}
+
+}  // namespace
+
+ServerReply::ServerReply(std::string_view text) : text_(Trim(text)) {
+    // The lenient reader would take a cut-off object as it stands, and find one in a web page's styles.
+    if (text_.ends_with('}')) root_ = Json::ParseObject(text_);
+}
+
+int ServerReply::Int(std::string_view key) const {
+    return Required(root_[key].TryInt(), key);
+}
+
+double ServerReply::Number(std::string_view key) const {
+    return Required(root_[key].TryNumber(), key);
+}
+
+double ServerReply::LocalTime(std::string_view key, std::string_view nowKey) const {
+    return MathLibrary::AdjustToLocalTime(MathLibrary::GetNowInSeconds(), Number(nowKey), Number(key));
+}
+
+Json ServerReply::Document(std::string_view key) const {
+    const Json& member = root_[key];
+    return member.IsObject() ? member : Json::ParseObject(member.Text());
+}
+
+}  // namespace ember

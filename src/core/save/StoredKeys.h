@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace ember {
+
+class Json;
+class MainThread;
+
+/// How the player's state lies in the stored settings and in the cloud's save document, all from one table.
+/// Whatever is written here is only set; the flush is the caller's.
+namespace StoredKeys {
+
+/// A device without it has no game of its own yet.
+inline constexpr const char* PROGRESS_KEY = "lf";
+inline constexpr const char* RECEIPT_KEY = "ur";
+std::string RoomKey(int roomID);
+
+void Write(const MainThread& game);
+/// Reads the keys that are present. False when something was damaged, and was skipped or took its default.
+bool Read(MainThread& game);
+
+/// The stored texts that travel to the cloud.
+Json MakeDocument(const MainThread& game);
+/// Whether an object has any of the keys that a save document can hold.
+bool IsDocument(const Json& document);
+/// Sets every key that a document can hold, and empties those that this one lacks.
+void WriteDocument(const Json& document);
+
+}  // namespace StoredKeys
+}  // namespace ember
