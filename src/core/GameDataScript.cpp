@@ -56,7 +56,8 @@ Url::Parameters GameDataScript::AccountParameters() const {
 }
 
 void GameDataScript::GET(const std::string& url, const Url::Parameters& getVars,
-                         WebRequestCallbackDelegate successCallback, WebRequestCallbackDelegate failCallback) {
+                         WebRequestCallbackDelegate successCallback,
+                         WebRequestCallbackDelegate failCallback) {
     Platform().http.Get(url + "?" + Url::BuildQuery(getVars), [=](const HttpResponse& response) {
         const auto& callback = response.IsOk() ? successCallback : failCallback;
         if (callback) callback(response.body);
@@ -64,7 +65,8 @@ void GameDataScript::GET(const std::string& url, const Url::Parameters& getVars,
 }
 
 void GameDataScript::POST(const std::string& url, const Url::Parameters& postVars,
-                          WebRequestCallbackDelegate successCallback, WebRequestCallbackDelegate failCallback) {
+                          WebRequestCallbackDelegate successCallback,
+                          WebRequestCallbackDelegate failCallback) {
     std::string form = Url::BuildQuery(postVars);
     if (form.ends_with('&')) form.pop_back();
     Platform().http.Post(url, std::move(form), [=](const HttpResponse& response) {
@@ -95,7 +97,8 @@ void GameDataScript::PlaySFX(const std::string& clip) {
 }
 
 void GameDataScript::SendEmail(const std::string& email, std::string_view subject, std::string_view body) {
-    Platform().device.OpenUrl("mailto:" + email + "?subject=" + EsapeURL(subject) + "&body=" + EsapeURL(body));
+    Platform().device.OpenUrl("mailto:" + email + "?subject=" + EsapeURL(subject) +
+                              "&body=" + EsapeURL(body));
 }
 
 std::string GameDataScript::EsapeURL(std::string_view text) {

@@ -53,8 +53,8 @@ public:
     Url::Parameters AccountParameters() const;
 
     /// One of the callbacks, which may be empty, gets the reply's text in a later frame.
-    void GET(const std::string& url, const Url::Parameters& getVars, WebRequestCallbackDelegate successCallback,
-             WebRequestCallbackDelegate failCallback);
+    void GET(const std::string& url, const Url::Parameters& getVars,
+             WebRequestCallbackDelegate successCallback, WebRequestCallbackDelegate failCallback);
     void POST(const std::string& url, const Url::Parameters& postVars,
               WebRequestCallbackDelegate successCallback, WebRequestCallbackDelegate failCallback);
 

@@ -29,8 +29,8 @@ class TechDB;
 class TweenHandler;
 
 /// The game's controller. It owns the player's state, runs the clock, saves, and leads from scene to scene.
-/// Each section below names its file in controller/. An operation saves or recalculates only where it says so;
-/// otherwise a change is stored with the next tick.
+/// Each section below names its file in controller/. An operation saves or recalculates only where it says
+/// so; otherwise a change is stored with the next tick.
 class MainThread final : public Persistent<MainThread>, public Player, public PlayerState {
 public:
     using WebRequestCallbackDelegate = GameDataScript::WebRequestCallbackDelegate;
@@ -100,7 +100,8 @@ public:
 
     // ---- Economy.cpp
 
-    /// Derives the totals from the camps' own. After a change to techs, loot or inventions, RecalculateRooms first.
+    /// Derives the totals from the camps' own. After a change to techs, loot or inventions, RecalculateRooms
+    /// first.
     void Recalculate(bool bSave) override;
     void Recalculate() { Recalculate(true); }
     void RecalculateRooms();
@@ -232,8 +233,8 @@ public:
     std::string GetCurrentMaterialsDisplay() const { return formatLongCurrency(materials); }
     std::string GetCurrentGemsDisplay() const { return formatTinyCurrency(gems); }
 
-    // ---- Camps.cpp. A look-up gives null for what is not there. Keep the id, not the pointer: an exile, a new
-    // colony and a restore end the records.
+    // ---- Camps.cpp. A look-up gives null for what is not there. Keep the id, not the pointer: an exile, a
+    // new colony and a restore end the records.
 
     RoomData* GetRoomData(int roomID);
     bool IsRoomUnlocked(int roomID) const { return allRoomData.contains(roomID); }
@@ -286,8 +287,8 @@ public:
 
     /// Stores the whole state and tries the hourly backup. It does nothing before the stored game is loaded.
     void SaveData();
-    /// Runs `change`, and makes one save at its end of all the saves in it: a game that is killed meanwhile has
-    /// either all of the change or none.
+    /// Runs `change`, and makes one save at its end of all the saves in it: a game that is killed meanwhile
+    /// has either all of the change or none.
     void SaveAsOne(const std::function<void()>& change);
     /// Stores only the current camp's record.
     void SaveCurrentRoomData();
@@ -299,8 +300,9 @@ public:
 
     /// The save document: what the last save stored.
     Json Serialize() const;
-    /// Sends a backup and says whether it did: never in the tutorial, without an account or, with `bCheckDelay`,
-    /// within the hour. When it does not, neither callback runs. `onSuccess` gets refusals too.
+    /// Sends a backup and says whether it did: never in the tutorial, without an account or, with
+    /// `bCheckDelay`, within the hour. When it does not, neither callback runs. `onSuccess` gets refusals
+    /// too.
     bool SaveAutosave(bool bCheckDelay = true, WebRequestCallbackDelegate onSuccess = {},
                       WebRequestCallbackDelegate onFail = {});
     /// Notes the time of a backup, if the reply accepts it.

@@ -15,7 +15,8 @@
 namespace ember {
 
 /// Everything that one game consists of, at the values of a new one. save/StoredKeys.cpp says how it is
-/// stored. Times are game time, in seconds. Screens may read these fields; MainThread's operations change them.
+/// stored. Times are game time, in seconds. Screens may read these fields; MainThread's operations change
+/// them.
 struct PlayerState {
     static constexpr int MAX_ROOMS = 11;
     static constexpr int QUEST_SLOTS = 5;

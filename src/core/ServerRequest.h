@@ -93,15 +93,16 @@ public:
     /// Sends a request whose reply changes the player's state. `show` gets what `grant` returns, if anything.
     template <class Grant, class Show>
     bool Send(Grant grant, Show show) {
-        return Start([owner = owner_, grant = std::move(grant), show = std::move(show)](const ServerReply& reply) {
-            if constexpr (std::is_void_v<decltype(grant(reply))>) {
-                grant(reply);
-                if (owner) show();
-            } else {
-                auto granted = grant(reply);
-                if (owner) show(std::move(granted));
-            }
-        });
+        return Start(
+            [owner = owner_, grant = std::move(grant), show = std::move(show)](const ServerReply& reply) {
+                if constexpr (std::is_void_v<decltype(grant(reply))>) {
+                    grant(reply);
+                    if (owner) show();
+                } else {
+                    auto granted = grant(reply);
+                    if (owner) show(std::move(granted));
+                }
+            });
     }
 
 private:

@@ -20,7 +20,8 @@ void MainThread::UnlockRoom(int roomID) {
     AddRoom({roomID, MapDB::GetRandomMapID(), 1});
     AddSurvivor(SurvivorDB::GetInstance().MakeSurvivor(GetNextSurvivorID(roomID), SurvivorData::RARITY_COMMON,
                                                        SurvivorData::CLASS_LEADER));
-    // This bounds what is loaded, so it must reach the last camp even where a damaged save lost one before it.
+    // This bounds what is loaded, so it must reach the last camp even where a damaged save lost one before
+    // it.
     totalRooms = allRoomData.rbegin()->first + 1;
 }
 

@@ -41,8 +41,8 @@ void MainThread::LoadAutosave(OnLoadAutosaveCallback onDone) {
     onLoadAutosaveCallback = std::move(onDone);
     GameDataScript& data = GameDataScript::GetInstance();
     if (!data.HasAccount()) return FinishLoadAutosave();
-    data.GET(GameDataScript::UrlOf("load.php"), data.AccountParameters(), Bind(this, &MainThread::OnLoadAutosave),
-             Bind(this, &MainThread::OnFailLoadAutosave));
+    data.GET(GameDataScript::UrlOf("load.php"), data.AccountParameters(),
+             Bind(this, &MainThread::OnLoadAutosave), Bind(this, &MainThread::OnFailLoadAutosave));
 }
 
 void MainThread::OnLoadAutosave(const std::string& text) {

@@ -14,7 +14,8 @@ namespace {
 
 // Worked out in single precision: the rates that saves and rankings hold were made with these very values.
 constexpr double MINUTES_PER_TICK = MainThread::GAME_TICK / SECONDS_PER_MINUTE;
-constexpr double MINUTES_PER_5_TICKS = MainThread::GAME_TICK * MainThread::TICKS_PER_MATERIALS / SECONDS_PER_MINUTE;
+constexpr double MINUTES_PER_5_TICKS =
+    MainThread::GAME_TICK * MainThread::TICKS_PER_MATERIALS / SECONDS_PER_MINUTE;
 constexpr double TICKS_PER_MINUTE = SECONDS_PER_MINUTE / MainThread::GAME_TICK;
 
 constexpr double BASE_BOOST_MULTIPLIER = 2;
@@ -63,7 +64,8 @@ void AddTeamPowers(Sums& sums, const TeamData& team, int heroesOwned) {
     };
 
     sums.maxEnergy += std::trunc(power(HeroData::POWER_PLUS_GAS));
-    sums.teamAttackPercent = team.GetTeamAttackPowerMultiplier() * (1 + power(HeroData::POWER_PLUS_TEAM_AP_PERCENT));
+    sums.teamAttackPercent =
+        team.GetTeamAttackPowerMultiplier() * (1 + power(HeroData::POWER_PLUS_TEAM_AP_PERCENT));
     sums.attack += power(HeroData::POWER_PLUS_TOTAL_AP_FLAT);
     sums.attack += power(HeroData::POWER_PLUS_TOTAL_AP_FLAT_ICE);
     sums.spy += power(HeroData::POWER_PLUS_TOTAL_SP_FLAT);
@@ -76,9 +78,10 @@ void AddTeamPowers(Sums& sums, const TeamData& team, int heroesOwned) {
                          power(HeroData::POWER_PLUS_TOTAL_AP_PERCENT) +
                          power(HeroData::POWER_PLUS_PLUS_AP_GOOD_HEROES) * team.totalGoodHeroes +
                          power(HeroData::POWER_PLUS_PLUS_AP_EVIL_HEROES) * team.totalEvilHeroes +
-                         synergy(HeroData::POWER_AP_SYNERGY_HERO_16) + synergy(HeroData::POWER_AP_SYNERGY_HERO_51) +
-                         synergy(HeroData::POWER_AP_SYNERGY_HERO_17) + synergy(HeroData::POWER_AP_SYNERGY_HERO_52) +
-                         both + spyToAttack - attackToSpy / 2;
+                         synergy(HeroData::POWER_AP_SYNERGY_HERO_16) +
+                         synergy(HeroData::POWER_AP_SYNERGY_HERO_51) +
+                         synergy(HeroData::POWER_AP_SYNERGY_HERO_17) +
+                         synergy(HeroData::POWER_AP_SYNERGY_HERO_52) + both + spyToAttack - attackToSpy / 2;
     sums.spyPercent = synergy(HeroData::POWER_SP_SYNERGY_HERO_13) +
                       power(HeroData::POWER_PLUS_TOTAL_SP_PER_HERO) * heroesOwned +
                       power(HeroData::POWER_PLUS_TOTAL_SP_PERCENT) + both - spyToAttack / 2 + attackToSpy;
@@ -90,7 +93,9 @@ void AddPassiveHero(Sums& sums, int heroID) {
     const HeroData& hero = HeroDB::GetInstance().GetHeroData(heroID);
     const double value = hero.GetPowerValue(level);
     switch (hero.powerID) {
-        case HeroData::POWER_PLUS_TOTAL_FOOD_PER_MIN_FLAT: sums.foodPerTick += value * MINUTES_PER_TICK; break;
+        case HeroData::POWER_PLUS_TOTAL_FOOD_PER_MIN_FLAT:
+            sums.foodPerTick += value * MINUTES_PER_TICK;
+            break;
         case HeroData::POWER_PLUS_TOTAL_MATERIALS_PER_MIN_FLAT:
             sums.materialsPer5Ticks += value * MINUTES_PER_5_TICKS;
             break;
@@ -110,8 +115,10 @@ void AddPassiveHero(Sums& sums, int heroID) {
 /// The order matters: flat attack power is multiplied by the team, and flat storage is not by the inventions.
 Sums AddUp(const PlayerState& state) {
     Sums sums;
-    sums.storage = RoomData::BASE_STORAGE * TechData::GetMultiplicativeBonus(TechData::TECH_TYPE_STORAGE_PLUS);
-    sums.maxEnergy = PlayerState::BASE_ENERGY + std::trunc(TechData::GetAdditiveBonus(TechData::TECH_TYPE_ENERGY_PLUS));
+    sums.storage =
+        RoomData::BASE_STORAGE * TechData::GetMultiplicativeBonus(TechData::TECH_TYPE_STORAGE_PLUS);
+    sums.maxEnergy =
+        PlayerState::BASE_ENERGY + std::trunc(TechData::GetAdditiveBonus(TechData::TECH_TYPE_ENERGY_PLUS));
     for (const auto& [roomID, room] : state.allRoomData) AddCamp(sums, room);
     AddTeamPowers(sums, state.teamData, static_cast<int>(state.heroXpLevels.size()));
     sums.attack *= 1 + sums.teamAttackPercent;
@@ -140,7 +147,8 @@ void MainThread::Recalculate(bool bSave) {
     totalStorage = std::ceil(sums.storage);
     totalFoodStorage = totalStorage * (TechData::GetMultiplicativeBonus(TechData::TECH_TYPE_FOOD_LIMIT_1) +
                                        TechData::GetAdditiveBonus(TechData::TECH_TYPE_FOOD_LIMIT_2));
-    totalMaterialStorage = totalStorage * TechData::GetMultiplicativeBonus(TechData::TECH_TYPE_MATERIAL_LIMIT);
+    totalMaterialStorage =
+        totalStorage * TechData::GetMultiplicativeBonus(TechData::TECH_TYPE_MATERIAL_LIMIT);
     food = std::min(food, totalFoodStorage);
     materials = std::min(materials, totalMaterialStorage);
 
@@ -163,7 +171,8 @@ double MainThread::YieldOf(const std::string& survivorID, SurvivorYields::Stat s
     const SurvivorData* survivor = GetSurvivorData(survivorID);
     const RoomData* room = survivor ? FindIn(allRoomData, survivor->GetRoomID()) : nullptr;
     if (!room) return 0;
-    return sharedYields_ ? sharedYields_->Of(*survivor, *room, stat) : SurvivorYields(*this).Of(*survivor, *room, stat);
+    return sharedYields_ ? sharedYields_->Of(*survivor, *room, stat)
+                         : SurvivorYields(*this).Of(*survivor, *room, stat);
 }
 
 double MainThread::GetLeaderFoodPerTap(const std::string& survivorID) const {

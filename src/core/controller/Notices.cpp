@@ -32,12 +32,14 @@ void MainThread::ShowError(std::string title, std::string subtitle, std::string 
 BasicPopupScript& MainThread::MakeNotificationPopup(int type, std::string title, Sprite icon, Sprite portrait,
                                                     std::string subtitle, std::string desc) {
     BasicPopupScript& popup = BasicPopupScript::GetInstance();
-    popup.SetData(type, std::move(title), std::move(icon), std::move(portrait), std::move(subtitle), std::move(desc));
+    popup.SetData(type, std::move(title), std::move(icon), std::move(portrait), std::move(subtitle),
+                  std::move(desc));
     return popup;
 }
 
 BasicPopupScript& MainThread::MakeNotificationPopup(const NotificationData& data) {
-    return MakeNotificationPopup(data.type, data.title, data.icon, data.portait, data.subtitle, data.description);
+    return MakeNotificationPopup(data.type, data.title, data.icon, data.portait, data.subtitle,
+                                 data.description);
 }
 
 BasicPopupScript& MainThread::ShowNotificationPopup(const NotificationData& data, Object& parent,
@@ -64,7 +66,8 @@ void MainThread::ShowNextNotification() {
 
     BasicPopupScript& popup = MakeNotificationPopup(notice);
     popup.SetParent(*popupContainer);
-    popup.Show(Bind(this, &MainThread::OnHideNotificationPopup), Bind(this, &MainThread::OnDontShowNotificationPopup));
+    popup.Show(Bind(this, &MainThread::OnHideNotificationPopup),
+               Bind(this, &MainThread::OnDontShowNotificationPopup));
     notificationPopup_ = &popup;
 }
 

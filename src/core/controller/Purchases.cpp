@@ -22,7 +22,8 @@ NotificationData FailureNotice(std::string subtitle, std::string desc) {
 void MainThread::Purchase(int itemID, Object& container, OnPurchaseSuccessCallback onSuccess) {
     if (!unsentReceipt.empty()) {
         ShowNotificationPopup(
-            FailureNotice("SERVER IS BUSY", "We are still processing your last purchase. Please try again later."),
+            FailureNotice("SERVER IS BUSY",
+                          "We are still processing your last purchase. Please try again later."),
             container);
         return CheckUnsentReceipts();
     }
@@ -86,9 +87,10 @@ void MainThread::ShowPurchaseSuccessNotification() {
     if (!purchaseContainer) return;
     if (purchaseSuccessCallback) purchaseSuccessCallback();
     AssetManager::PlayAchievementSFX();
-    ShowNotificationPopup(GemNotice(NotificationData::TYPE_REWARD, "PURCHASE IN PROGRESS...", "THANK YOU VERY MUCH!!",
-                                    "Your purchase is now being verified, and will be added to your account shortly."),
-                          *purchaseContainer);
+    ShowNotificationPopup(
+        GemNotice(NotificationData::TYPE_REWARD, "PURCHASE IN PROGRESS...", "THANK YOU VERY MUCH!!",
+                  "Your purchase is now being verified, and will be added to your account shortly."),
+        *purchaseContainer);
 }
 
 void MainThread::ShowPurchaseFailNotification(int errorCode, const std::string& errorDesc) {

@@ -55,7 +55,8 @@ std::optional<RoomData> ReadRoom(int roomID, const std::string& text) {
 bool HoldsAllOf(const RoomData& room, const std::string& text) {
     const std::vector<std::string> stored = Split(text, ':');
     const std::vector<std::string> kept = Split(room.Serialize(), ':');
-    if (stored.size() != kept.size() || !std::equal(kept.begin(), kept.begin() + TILES, stored.begin())) return false;
+    if (stored.size() != kept.size() || !std::equal(kept.begin(), kept.begin() + TILES, stored.begin()))
+        return false;
 
     // The camp may hold more tiles than its record did: one that was never shown is stored without any.
     const std::vector<std::string> keptTiles = Split(kept[TILES], '#');
@@ -70,8 +71,8 @@ bool MakeConsistent(PlayerState& state) {
     if (bCurrentLost) state.currentRoomID = 0;
 
     std::erase_if(state.roomSurvivors, [&](const auto& entry) { return isLost(entry.first); });
-    const auto homeless =
-        std::erase_if(state.survivorData, [&](const auto& entry) { return isLost(entry.second.GetRoomID()); });
+    const auto homeless = std::erase_if(state.survivorData,
+                                        [&](const auto& entry) { return isLost(entry.second.GetRoomID()); });
 
     for (const auto& [survivorID, survivor] : state.survivorData) {
         int& next = state.allRoomData.at(survivor.GetRoomID()).autoInc;

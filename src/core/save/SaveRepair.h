@@ -23,8 +23,8 @@ std::optional<RoomData> ReadRoom(int roomID, const std::string& text);
 /// Whether nothing of a record was changed or skipped in reading it.
 bool HoldsAllOf(const RoomData& room, const std::string& text);
 
-/// Mends what one key says of another: the current camp, survivors without a camp, and the ids that a camp will
-/// hand out. True when something had to go.
+/// Mends what one key says of another: the current camp, survivors without a camp, and the ids that a camp
+/// will hand out. True when something had to go.
 bool MakeConsistent(PlayerState& state);
 
 }  // namespace SaveRepair

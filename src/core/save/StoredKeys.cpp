@@ -16,8 +16,8 @@ bool IsMultiplier(int levels) {
     return std::ranges::count(State::UPGRADE_MULTIPLIERS, levels) > 0;
 }
 
-/// In the order in which the keys are written and read, and travel to the cloud. Stored games and the server's
-/// backups rely on every name and form here.
+/// In the order in which the keys are written and read, and travel to the cloud. Stored games and the
+/// server's backups rely on every name and form here.
 std::vector<Key> MakeTable() {
     // clang-format off
     std::vector<Key> keys = {
@@ -142,13 +142,15 @@ Json MakeDocument(const MainThread& game) {
     Json document = Json::Object();
     for (const Key& key : Table()) {
         if (!key.bInCloud || !IsInUse(key, game)) continue;
-        if (auto text = GameDataScript::GetInstance().GetPData(key.name)) document.Set(key.name, std::move(*text));
+        if (auto text = GameDataScript::GetInstance().GetPData(key.name))
+            document.Set(key.name, std::move(*text));
     }
     return document;
 }
 
 bool IsDocument(const Json& document) {
-    return std::ranges::any_of(Table(), [&](const Key& key) { return key.bInCloud && !document[key.name].Text().empty(); });
+    return std::ranges::any_of(
+        Table(), [&](const Key& key) { return key.bInCloud && !document[key.name].Text().empty(); });
 }
 
 void WriteDocument(const Json& document) {

@@ -67,7 +67,8 @@ void LoadingSceneScript::Initialize() {
 
 void LoadingSceneScript::CheckCloud() {
     GameDataScript::GetInstance().GET(
-        GameDataScript::UrlOf("check.php"), {{"uid", GetDevice().Identifier()}, {"p", std::to_string(PLATFORM_ANDROID)}},
+        GameDataScript::UrlOf("check.php"),
+        {{"uid", GetDevice().Identifier()}, {"p", std::to_string(PLATFORM_ANDROID)}},
         Bind(this, &LoadingSceneScript::OnCheckSuccess), Bind(this, &LoadingSceneScript::OnCheckFail));
 }
 
@@ -100,10 +101,12 @@ void LoadingSceneScript::OnCheckSuccess(const std::string& text) {
 }
 
 void LoadingSceneScript::RequireNewVersion() {
-    BasicPopupScript::Tell(GetObject(),
-                           {"NEW VERSION REQUIRED!", "iconSuccess", "startQuestPhoto", "NEW FEATURES AND UPDATES",
-                            "We've been working hard to bring you new features and updates. So please download the new version!"},
-                           Bind(this, &LoadingSceneScript::OnDownloadNewVersion));
+    BasicPopupScript::Tell(
+        GetObject(),
+        {"NEW VERSION REQUIRED!", "iconSuccess", "startQuestPhoto", "NEW FEATURES AND UPDATES",
+         "We've been working hard to bring you new features and updates. So please download the new "
+         "version!"},
+        Bind(this, &LoadingSceneScript::OnDownloadNewVersion));
 }
 
 void LoadingSceneScript::OnDownloadNewVersion() {
@@ -111,13 +114,15 @@ void LoadingSceneScript::OnDownloadNewVersion() {
 }
 
 void LoadingSceneScript::OfferRestore() {
-    const double savedOn = GameDataScript::GetInstance().GetLastBackupTime().value_or(MathLibrary::GetNowInSeconds());
-    BasicConfirmPopupScript::Ask(GetObject(),
-                                 {"EXISTING SAVE FOUND!", "iconSuccess", "startQuestPhoto",
-                                  "FILE " + MathLibrary::ConvertSecondsToDateTime(savedOn).ToText() + " PST",
-                                  "Would you like to restore this save file, or start with a fresh new game?"},
-                                 {"RESTORE", Bind(this, &LoadingSceneScript::LoadAutoSave)},
-                                 {"NEW GAME", Bind(this, &LoadingSceneScript::LoadRoom)});
+    const double savedOn =
+        GameDataScript::GetInstance().GetLastBackupTime().value_or(MathLibrary::GetNowInSeconds());
+    BasicConfirmPopupScript::Ask(
+        GetObject(),
+        {"EXISTING SAVE FOUND!", "iconSuccess", "startQuestPhoto",
+         "FILE " + MathLibrary::ConvertSecondsToDateTime(savedOn).ToText() + " PST",
+         "Would you like to restore this save file, or start with a fresh new game?"},
+        {"RESTORE", Bind(this, &LoadingSceneScript::LoadAutoSave)},
+        {"NEW GAME", Bind(this, &LoadingSceneScript::LoadRoom)});
 }
 
 void LoadingSceneScript::LoadAutoSave() {
