@@ -43,7 +43,7 @@ TEST_F(SvgRasterTest, EveryHeroFaceAndHairStyleIsDrawn) {
 }
 
 TEST_F(SvgRasterTest, StretchesToFillAnySize) {
-    const auto picture = raster_.Render("hero1", 90, 30);
+    const auto picture = raster_.Render("pvpEventNoticeAntiZ", 90, 30);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->w, 90);
     EXPECT_EQ(picture->h, 30);
