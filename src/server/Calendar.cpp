@@ -1,0 +1,48 @@
+#include "server/Calendar.h"
+
+#include "data/heroes/HeroDB.h"
+
+namespace ember::server {
+
+const EventFormat& FormatOf(EventKind kind) {
+    using namespace rules;
+    // clang-format off
+    static constexpr auto FORMATS = std::to_array<EventFormat>({
+        {"PvP season",       "pvpeid", SEASONS,          SEASON_MILESTONES,    SEASON_RANKS, BEST_CAMP_IN_SEASON},
+        {"Fireworks event",  "geid",   GATHER_EVENTS,    GATHER_MILESTONES,    EVENT_RANKS,  BEST_CAMP_IN_GATHER},
+        {"Map event",        "qmeid",  QUEST_MAP_EVENTS, QUEST_MAP_MILESTONES, EVENT_RANKS,  BEST_CAMP_IN_QUEST_MAP},
+        {"Vizezedo's Quest", "seid",   SCAVENGE_EVENTS},
+        {"Mini event",       "meid",   MINI_EVENTS,      MINI_MILESTONES},
+    });
+    // clang-format on
+    return FORMATS[static_cast<std::size_t>(kind)];
+}
+
+Event Event::Latest(EventKind kind, Seconds now) {
+    const rules::Schedule& schedule = FormatOf(kind).schedule;
+    return {kind, static_cast<int>((now - schedule.firstStart + schedule.period) / schedule.period)};
+}
+
+std::optional<Event> Event::Running(EventKind kind, Seconds now) {
+    const Event latest = Latest(kind, now);
+    return latest.RunsAt(now) ? std::optional(latest) : std::nullopt;
+}
+
+Seconds Event::Start() const {
+    const rules::Schedule& schedule = Format().schedule;
+    return schedule.firstStart + Seconds{id - 1} * schedule.period;
+}
+
+protocol::Reward Event::Resolve(protocol::Reward reward) const {
+    if (reward.counter == rules::STAR || reward.counter == rules::CO_STAR) {
+        const auto& stars = HeroDB::GetInstance().GetPackHeroes(LimitedPackAt(Start()), HeroData::RARITY_LEGENDARY);
+        reward.counter = stars.at(reward.counter == rules::STAR ? 0 : 1);
+    }
+    return reward;
+}
+
+int LimitedPackAt(Seconds time) {
+    return HeroDB::GetLimitedPackID(DateTime::FromSeconds(static_cast<double>(time)).month);
+}
+
+}  // namespace ember::server

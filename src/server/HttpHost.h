@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+struct MHD_Daemon;
+
+namespace ember::server {
+
+class GameServer;
+
+/// Serves a game server at /emho/<endpoint>, on threads of its own, for as long as it lives.
+/// It logs nothing, since every address holds a token.
+class HttpHost {
+public:
+    struct Options {
+        /// HOST:PORT, with an IPv6 address in square brackets. Port 0 takes any free one.
+        std::string listen = "127.0.0.1:8080";
+        /// PEM texts. With them the host speaks HTTPS only.
+        std::string certificate;
+        std::string key;
+    };
+
+    /// Throws std::runtime_error when it cannot listen.
+    HttpHost(GameServer& server, Options options);
+    ~HttpHost();
+    HttpHost(const HttpHost&) = delete;
+    HttpHost& operator=(const HttpHost&) = delete;
+
+    /// What to give the game as its server: "http://127.0.0.1:8080/emho".
+    const std::string& BaseUrl() const { return baseUrl_; }
+
+private:
+    Options options_;
+    MHD_Daemon* daemon_ = nullptr;
+    std::string baseUrl_;
+};
+
+}  // namespace ember::server

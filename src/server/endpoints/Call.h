@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "server/Answer.h"
+#include "server/Dice.h"
+#include "server/Request.h"
+#include "server/Secrets.h"
+#include "server/state/Account.h"
+#include "server/state/Database.h"
+
+namespace ember::server {
+
+/// Everything that an endpoint works with, for the length of one request.
+struct Call {
+    const Request& request;
+    std::string_view peer;
+    Seconds now;
+    Database& db;
+    const Secrets& secrets;
+    Dice& dice;
+    /// The player who asks. What an endpoint changes here is stored for it.
+    Account account;
+};
+
+}  // namespace ember::server

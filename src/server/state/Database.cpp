@@ -1,0 +1,110 @@
+#include "server/state/Database.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace ember::server {
+namespace {
+
+void Check(int result) {
+    if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errstr(result));
+}
+
+/// SQLite would make the file readable by everyone. Its journal takes the same rights as the file.
+void CreatePrivately(const std::string& path) {
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file >= 0) close(file);
+}
+
+}  // namespace
+
+Rows::Rows(sqlite3_stmt* statement) : statement_(statement, sqlite3_reset) {}
+
+bool Rows::Next() {
+    const int result = sqlite3_step(statement_.get());
+    if (result != SQLITE_ROW && result != SQLITE_DONE) Check(result);
+    return result == SQLITE_ROW;
+}
+
+int Rows::Int(int column) const {
+    return sqlite3_column_int(statement_.get(), column);
+}
+
+std::int64_t Rows::Int64(int column) const {
+    return sqlite3_column_int64(statement_.get(), column);
+}
+
+std::string Rows::Text(int column) const {
+    const unsigned char* text = sqlite3_column_text(statement_.get(), column);
+    if (!text) return {};
+    return std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(statement_.get(), column));
+}
+
+void Rows::Bind(int index, double number) {
+    Check(sqlite3_bind_double(statement_.get(), index, number));
+}
+
+void Rows::Bind(int index, std::string_view text) {
+    const char* bytes = text.empty() ? "" : text.data();  // A null pointer would bind NULL.
+    Check(sqlite3_bind_text64(statement_.get(), index, bytes, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+void Rows::BindWhole(int index, std::int64_t number) {
+    Check(sqlite3_bind_int64(statement_.get(), index, number));
+}
+
+Database::Database(const std::string& path) : connection_(nullptr, sqlite3_close) {
+    if (path != ":memory:") CreatePrivately(path);
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    connection_.reset(connection);
+    Check(result);
+    RunScript(R"(
+        PRAGMA busy_timeout = 5000;
+        PRAGMA journal_mode = WAL;
+        PRAGMA synchronous = FULL;
+        PRAGMA foreign_keys = ON;
+        PRAGMA cache_size = -65536;
+    )");
+}
+
+void Database::RunScript(Sql sql) {
+    Check(sqlite3_exec(connection_.get(), sql.text, nullptr, nullptr, nullptr));
+}
+
+sqlite3_stmt* Database::Prepared(Sql sql) {
+    if (const auto known = statements_.find(sql.text); known != statements_.end()) return known->second.get();
+
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(connection_.get(), sql.text, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+        throw std::runtime_error(sqlite3_errmsg(connection_.get()));
+    }
+    statements_.try_emplace(sql.text, statement, sqlite3_finalize);
+    return statement;
+}
+
+int Database::Changes() const {
+    return sqlite3_changes(connection_.get());
+}
+
+std::int64_t Database::LastID() const {
+    return sqlite3_last_insert_rowid(connection_.get());
+}
+
+Transaction::Transaction(Database& db) : db_(db) {
+    db_.Run("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+    sqlite3* connection = db_.connection_.get();
+    if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Transaction::Commit() {
+    db_.Run("COMMIT");
+}
+
+}  // namespace ember::server

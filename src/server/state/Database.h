@@ -1,0 +1,108 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace ember::server {
+
+/// A statement's text. It can only be made from a literal, so no outside input ever becomes SQL.
+struct Sql {
+    consteval Sql(const char* literal) : text(literal) {}
+    const char* text;
+};
+
+/// The result of a query, read a row at a time. The same query cannot run again while this lives.
+class Rows {
+public:
+    /// Moves to the next row, at first the first; false when there is none.
+    bool Next();
+
+    int Int(int column) const;
+    std::int64_t Int64(int column) const;
+    std::string Text(int column) const;
+
+private:
+    friend class Database;
+
+    explicit Rows(sqlite3_stmt* statement);
+
+    void Bind(int index, double number);
+    void Bind(int index, std::string_view text);
+    void BindWhole(int index, std::int64_t number);
+    template <typename T>
+        requires std::integral<T> || std::is_enum_v<T>
+    void Bind(int index, T number) {
+        BindWhole(index, static_cast<std::int64_t>(number));
+    }
+
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_;
+};
+
+/// One SQLite connection, with its statements prepared once. Any failure throws std::runtime_error.
+class Database {
+public:
+    explicit Database(const std::string& path);
+
+    Rows Query(Sql sql, const auto&... values) {
+        Rows rows(Prepared(sql));
+        [[maybe_unused]] int index = 0;
+        (rows.Bind(++index, values), ...);
+        return rows;
+    }
+
+    /// The first column of the first row, if there is one.
+    std::optional<std::int64_t> Number(Sql sql, const auto&... values) {
+        Rows rows = Query(sql, values...);
+        return rows.Next() ? std::optional(rows.Int64(0)) : std::nullopt;
+    }
+    int Count(Sql sql, const auto&... values) { return static_cast<int>(Number(sql, values...).value_or(0)); }
+    bool Exists(Sql sql, const auto&... values) { return Query(sql, values...).Next(); }
+
+    /// Returns the number of rows changed.
+    int Run(Sql sql, const auto&... values) {
+        Query(sql, values...).Next();
+        return Changes();
+    }
+    /// Returns the new row's id.
+    std::int64_t Insert(Sql sql, const auto&... values) {
+        Run(sql, values...);
+        return LastID();
+    }
+    /// Any number of statements without parameters.
+    void RunScript(Sql sql);
+
+private:
+    friend class Transaction;
+
+    sqlite3_stmt* Prepared(Sql sql);
+    int Changes() const;
+    std::int64_t LastID() const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+    std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> statements_;
+};
+
+/// Undoes everything done during its life, unless it is committed.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void Commit();
+
+private:
+    Database& db_;
+};
+
+}  // namespace ember::server

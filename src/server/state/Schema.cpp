@@ -1,0 +1,121 @@
+#include "server/state/Schema.h"
+
+#include <stdexcept>
+
+#include "server/state/Database.h"
+
+namespace ember::server {
+namespace {
+
+constexpr int SCHEMA_VERSION = 1;
+
+// Times are whole seconds on the server's clock; 0 is "never".
+constexpr Sql SCHEMA = R"(
+    CREATE TABLE hash_key (id INTEGER PRIMARY KEY CHECK (id = 1), key TEXT NOT NULL);
+
+    CREATE TABLE accounts (
+        id              INTEGER PRIMARY KEY,
+        device_digest   TEXT NOT NULL UNIQUE,
+        token_digest    TEXT NOT NULL,
+        code_digest     TEXT NOT NULL,
+        friend_code     TEXT NOT NULL UNIQUE,
+        nickname        TEXT NOT NULL DEFAULT '',
+        team            TEXT NOT NULL DEFAULT '',
+        gems            INTEGER NOT NULL DEFAULT 0 CHECK (gems >= 0),
+        elite_tokens    INTEGER NOT NULL DEFAULT 0 CHECK (elite_tokens >= 0),
+        super_tokens    INTEGER NOT NULL DEFAULT 0 CHECK (super_tokens >= 0),
+        friend_points   INTEGER NOT NULL DEFAULT 0 CHECK (friend_points >= 0),
+        battle_tokens   INTEGER NOT NULL DEFAULT 0 CHECK (battle_tokens >= 0),
+        last_token_at   INTEGER NOT NULL DEFAULT 0,
+        last_collect_at INTEGER NOT NULL DEFAULT 0,
+        last_daily_at   INTEGER NOT NULL DEFAULT 0,
+        daily_day       INTEGER NOT NULL DEFAULT -1,
+        last_hire_at    INTEGER NOT NULL DEFAULT 0,
+        copies_hired    INTEGER NOT NULL DEFAULT 0
+    );
+
+    CREATE TABLE saves (account INTEGER PRIMARY KEY REFERENCES accounts, document TEXT NOT NULL);
+
+    CREATE TABLE heroes (
+        account    INTEGER NOT NULL REFERENCES accounts,
+        hero       INTEGER NOT NULL,
+        experience INTEGER NOT NULL,
+        PRIMARY KEY (account, hero)
+    ) WITHOUT ROWID;
+
+    -- Every friendship has a row for each direction.
+    CREATE TABLE friends (
+        account INTEGER NOT NULL REFERENCES accounts,
+        friend  INTEGER NOT NULL REFERENCES accounts,
+        PRIMARY KEY (account, friend)
+    ) WITHOUT ROWID;
+
+    -- Ids are never used twice, so a claim that is repeated cannot take another reward.
+    CREATE TABLE inbox (
+        id          INTEGER PRIMARY KEY AUTOINCREMENT,
+        account     INTEGER NOT NULL REFERENCES accounts,
+        code        INTEGER NOT NULL,
+        quantity    INTEGER NOT NULL,
+        counter     INTEGER NOT NULL,
+        description TEXT NOT NULL,
+        received_at INTEGER NOT NULL
+    );
+    CREATE INDEX inbox_by_account ON inbox (account);
+
+    CREATE TABLE orders (id TEXT PRIMARY KEY, account INTEGER NOT NULL REFERENCES accounts) WITHOUT ROWID;
+
+    CREATE TABLE wrong_codes (guesser TEXT NOT NULL, at INTEGER NOT NULL);
+    CREATE INDEX wrong_codes_by_guesser ON wrong_codes (guesser);
+    CREATE INDEX wrong_codes_by_time ON wrong_codes (at);
+
+    CREATE TABLE entries (
+        id              INTEGER PRIMARY KEY,
+        account         INTEGER NOT NULL REFERENCES accounts,
+        kind            INTEGER NOT NULL,
+        event           INTEGER NOT NULL,
+        rank_due_at     INTEGER NOT NULL,  -- 0 once the rank is paid, or where there are no ranks
+        points          INTEGER NOT NULL DEFAULT 0,
+        standing        INTEGER NOT NULL DEFAULT 0,
+        strength        REAL NOT NULL DEFAULT 0,
+        steps           INTEGER NOT NULL DEFAULT 0,
+        move_tokens     INTEGER NOT NULL DEFAULT 0 CHECK (move_tokens >= 0),
+        last_mission_at INTEGER NOT NULL DEFAULT 0,
+        last_refresh_at INTEGER NOT NULL DEFAULT 0,
+        UNIQUE (account, kind, event)
+    );
+    CREATE INDEX entries_by_standing ON entries (kind, event, standing);
+    CREATE INDEX entries_by_strength ON entries (kind, event, strength);
+    CREATE INDEX entries_unpaid ON entries (account, rank_due_at) WHERE rank_due_at > 0;
+
+    CREATE TABLE targets (
+        entry INTEGER NOT NULL REFERENCES entries,
+        slot  INTEGER NOT NULL,
+        rival INTEGER NOT NULL,  -- an account, or a computer camp
+        team  TEXT NOT NULL,     -- as it was when the list was drawn
+        wins  INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (entry, slot)
+    ) WITHOUT ROWID;
+
+    CREATE TABLE scavenge_counts (
+        entry INTEGER NOT NULL REFERENCES entries,
+        task  INTEGER NOT NULL,
+        count INTEGER NOT NULL,
+        PRIMARY KEY (entry, task)
+    ) WITHOUT ROWID;
+
+    PRAGMA user_version = 1;
+)";
+
+}  // namespace
+
+Database& PrepareSchema(Database& db) {
+    Transaction transaction(db);
+    if (!db.Exists("SELECT 1 FROM sqlite_schema")) db.RunScript(SCHEMA);
+    if (db.Number("PRAGMA user_version") != SCHEMA_VERSION) {
+        throw std::runtime_error("it is not a database of this version of the server");
+    }
+    transaction.Commit();
+    return db;
+}
+
+}  // namespace ember::server
