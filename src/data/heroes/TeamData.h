@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/protocol/Reward.h"
 #include "data/heroes/HeroData.h"
 
 namespace ember {
@@ -14,11 +15,11 @@ public:
     /// Positions are numbered from 1.
     static constexpr int POSITIONS = 4;
 
-    static constexpr int PVP_REWARD_FP = 1;
-    static constexpr int PVP_REWARD_ELITE_TOKENS = 2;
-    static constexpr int PVP_REWARD_SUPER_TOKENS = 3;
-    static constexpr int PVP_REWARD_GEMS = 4;
-    static constexpr int PVP_REWARD_HERO_ID = 5;
+    static constexpr int PVP_REWARD_FP = protocol::REWARD_FP;
+    static constexpr int PVP_REWARD_ELITE_TOKENS = protocol::REWARD_ELITE_TOKENS;
+    static constexpr int PVP_REWARD_SUPER_TOKENS = protocol::REWARD_SUPER_TOKENS;
+    static constexpr int PVP_REWARD_GEMS = protocol::REWARD_GEMS;
+    static constexpr int PVP_REWARD_HERO_ID = protocol::REWARD_HERO_ID;
 
     // 0 or less is an empty position.
     int heroID1 = 0;

@@ -19,8 +19,6 @@ inline constexpr std::string_view SKU_RECYCLE = "recycle";
 /// The one item whose price the game works out and sends along.
 inline constexpr std::string_view SKU_SPEED_UP = "speed_up";
 
-inline constexpr int RECYCLE_COST = 25;
-
 // clang-format off
 inline constexpr auto SHOP_ITEMS = std::to_array<ShopItem>({
     // id  item code            gems

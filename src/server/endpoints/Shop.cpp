@@ -3,6 +3,7 @@
 #include "data/protocol/Duels.h"
 #include "data/store/IapDB.h"
 #include "data/store/SpecialDealDB.h"
+#include "data/techs/TrophyData.h"
 #include "server/endpoints/Endpoints.h"
 
 namespace ember::server {
@@ -12,7 +13,7 @@ constexpr std::size_t MAX_RECEIPT = 1024;
 
 int PriceOf(const Request& request, std::string_view sku) {
     if (sku == protocol::SKU_SPEED_UP) return request.Number("c", 1);
-    if (sku == protocol::SKU_RECYCLE) return protocol::RECYCLE_COST;
+    if (sku == protocol::SKU_RECYCLE) return TrophyData::RECYCLE_COST;
     const auto item = std::ranges::find(protocol::SHOP_ITEMS, sku, &protocol::ShopItem::sku);
     if (item == protocol::SHOP_ITEMS.end()) throw Refusal("The shop does not sell this item.");
     return item->cost;
