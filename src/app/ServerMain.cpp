@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -64,9 +65,14 @@ int main(int argc, char** argv) {
     Arguments arguments;
     CLI::App app("The Ember Hollow game server, for several players.", "ember-server");
     app.set_version_flag("--version", EMBER_VERSION);
-    app.add_option("--db", arguments.database, "The database; made if it is not there")->type_name("FILE")->required();
-    app.add_option("--listen", arguments.host.listen, "Where to listen")->type_name("HOST:PORT")->capture_default_str();
-    auto* certificate = app.add_option("--tls-cert", arguments.certificateFile, "Serve HTTPS with this PEM certificate");
+    app.add_option("--db", arguments.database, "The database; made if it is not there")
+        ->type_name("FILE")
+        ->required();
+    app.add_option("--listen", arguments.host.listen, "Where to listen")
+        ->type_name("HOST:PORT")
+        ->capture_default_str();
+    auto* certificate =
+        app.add_option("--tls-cert", arguments.certificateFile, "Serve HTTPS with this PEM certificate");
     auto* key = app.add_option("--tls-key", arguments.keyFile, "The certificate's PEM key");
     certificate->check(CLI::ExistingFile)->needs(key);
     key->check(CLI::ExistingFile)->needs(certificate);

@@ -35,7 +35,8 @@ Seconds Event::Start() const {
 
 protocol::Reward Event::Resolve(protocol::Reward reward) const {
     if (reward.counter == rules::STAR || reward.counter == rules::CO_STAR) {
-        const auto& stars = HeroDB::GetInstance().GetPackHeroes(LimitedPackAt(Start()), HeroData::RARITY_LEGENDARY);
+        const auto& stars =
+            HeroDB::GetInstance().GetPackHeroes(LimitedPackAt(Start()), HeroData::RARITY_LEGENDARY);
         reward.counter = stars.at(reward.counter == rules::STAR ? 0 : 1);
     }
     return reward;

@@ -49,7 +49,8 @@ int ComputerCamp::UserID() const {
 
 CampRecord ComputerCamp::RecordAt(Seconds now) const {
     const EventFormat& format = event_.Format();
-    const double elapsed = std::clamp(static_cast<double>(now - event_.Start()) / format.schedule.duration, 0.0, 1.0);
+    const double elapsed =
+        std::clamp(static_cast<double>(now - event_.Start()) / format.schedule.duration, 0.0, 1.0);
     const double finalPoints = format.bestCampPoints * std::pow(rules::CAMP_FALL_OFF, Seeding());
     return {.userID = UserID(),
             .team = TeamAgainst({}, 1).ToText(),
@@ -66,8 +67,9 @@ Team ComputerCamp::TeamAgainst(const Team& player, double strength) const {
     const std::vector<int>& roster = HeroDB::GetInstance().GetAllHeroIDs();
     Team team{Scaled(player.attackPower, strength), Scaled(player.spyPower, strength)};
     for (int position = 0; position < TeamData::POSITIONS; ++position) {
-        team.members[position] = {roster[(number_ * CAMP_STRIDE + position * POSITION_STRIDE) % roster.size()],
-                                  1 + (number_ + position) % TOP_LEVEL};
+        team.members[position] = {
+            roster[(number_ * CAMP_STRIDE + position * POSITION_STRIDE) % roster.size()],
+            1 + (number_ + position) % TOP_LEVEL};
     }
     return team;
 }

@@ -34,20 +34,24 @@ void* OnAddress(void* /*context*/, const char* address, MHD_Connection* /*connec
     return new Incoming{address ? address : ""};
 }
 
-void OnFinished(void* /*context*/, MHD_Connection* /*connection*/, void** incoming, MHD_RequestTerminationCode /*why*/) {
+void OnFinished(void* /*context*/, MHD_Connection* /*connection*/, void** incoming,
+                MHD_RequestTerminationCode /*why*/) {
     delete static_cast<Incoming*>(*incoming);
     *incoming = nullptr;
 }
 
 std::string PeerOf(MHD_Connection* connection) {
-    const sockaddr* address = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+    const sockaddr* address =
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
     const socklen_t length = address->sa_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
     char host[NI_MAXHOST];
-    return getnameinfo(address, length, host, sizeof host, nullptr, 0, NI_NUMERICHOST) == 0 ? host : "unknown";
+    return getnameinfo(address, length, host, sizeof host, nullptr, 0, NI_NUMERICHOST) == 0 ? host
+                                                                                            : "unknown";
 }
 
 MHD_Result Send(MHD_Connection* connection, Reply reply) {
-    MHD_Response* response = MHD_create_response_from_buffer(reply.body.size(), reply.body.data(), MHD_RESPMEM_MUST_COPY);
+    MHD_Response* response =
+        MHD_create_response_from_buffer(reply.body.size(), reply.body.data(), MHD_RESPMEM_MUST_COPY);
     if (!response) return MHD_NO;
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "text/plain; charset=utf-8");
     MHD_add_response_header(response, MHD_HTTP_HEADER_CACHE_CONTROL, "no-store");
@@ -72,7 +76,8 @@ MHD_Result OnRequest(void* server, MHD_Connection* connection, const char* url, 
     const std::string_view path = url;
     const bool bOurs = path.starts_with(ROOT) && path.substr(ROOT.size()).starts_with('/');
     const std::string_view endpoint = bOurs ? path.substr(ROOT.size() + 1) : "";
-    return Send(connection, static_cast<GameServer*>(server)->Handle(endpoint, Url::QueryOf(incoming.address), PeerOf(connection)));
+    return Send(connection, static_cast<GameServer*>(server)->Handle(endpoint, Url::QueryOf(incoming.address),
+                                                                     PeerOf(connection)));
 }
 
 using Address = std::unique_ptr<addrinfo, void (*)(addrinfo*)>;
@@ -115,11 +120,12 @@ HttpHost::HttpHost(GameServer& server, Options options) : options_(std::move(opt
     }
     settings.push_back({MHD_OPTION_END});
 
-    daemon_ = MHD_start_daemon(flags, 0, nullptr, nullptr, OnRequest, &server, MHD_OPTION_ARRAY, settings.data(),
-                               MHD_OPTION_URI_LOG_CALLBACK, OnAddress, nullptr,
+    daemon_ = MHD_start_daemon(flags, 0, nullptr, nullptr, OnRequest, &server, MHD_OPTION_ARRAY,
+                               settings.data(), MHD_OPTION_URI_LOG_CALLBACK, OnAddress, nullptr,
                                MHD_OPTION_NOTIFY_COMPLETED, OnFinished, nullptr, MHD_OPTION_END);
     if (!daemon_) {
-        throw std::runtime_error("cannot listen on " + options_.listen + (bSecure ? " with this certificate and key" : ""));
+        throw std::runtime_error("cannot listen on " + options_.listen +
+                                 (bSecure ? " with this certificate and key" : ""));
     }
 
     const int port = MHD_get_daemon_info(daemon_, MHD_DAEMON_INFO_BIND_PORT)->port;

@@ -16,10 +16,13 @@ constexpr double MAX_POWER = 1e300;
 constexpr std::size_t MAX_TEAM_TEXT = 200;
 
 bool IsForbidden(char32_t character) {
-    const auto within = [character](char32_t first, char32_t last) { return character >= first && character <= last; };
+    const auto within = [character](char32_t first, char32_t last) {
+        return character >= first && character <= last;
+    };
     const bool bControl = within(0, 0x1F) || within(0x7F, 0x9F);
     const bool bBreaksOrTurnsLine = within(0x2028, 0x202E) || within(0x2066, 0x2069);
-    return bControl || bBreaksOrTurnsLine || std::u32string_view(U":;#<>").find(character) != std::u32string_view::npos;
+    return bControl || bBreaksOrTurnsLine ||
+           std::u32string_view(U":;#<>").find(character) != std::u32string_view::npos;
 }
 
 std::optional<double> ParsePower(std::string_view text) {
@@ -40,9 +43,11 @@ std::optional<Team::Member> ParseMember(std::string_view heroText, std::string_v
 std::string CheckedNickname(std::string_view text) {
     const std::string_view nickname = Trim(text);
     if (!IsValidUtf8(nickname) || std::ranges::any_of(DecodeUtf8(nickname), IsForbidden)) {
-        throw Refusal("The nickname holds a sign that is not allowed. Please use letters, digits and spaces.");
+        throw Refusal(
+            "The nickname holds a sign that is not allowed. Please use letters, digits and spaces.");
     }
-    if (!protocol::HasNicknameLength(nickname)) throw Refusal("Please pick a name within 4-12 characters long.");
+    if (!protocol::HasNicknameLength(nickname))
+        throw Refusal("Please pick a name within 4-12 characters long.");
     return std::string(nickname);
 }
 
@@ -66,14 +71,16 @@ std::optional<Team> Team::Parse(std::string_view text) {
 
 std::string Team::ToText() const {
     std::string text = NumberText(attackPower) + ":" + NumberText(spyPower);
-    for (const auto& [heroID, level] : members) text += ":" + std::to_string(heroID) + ":" + std::to_string(level);
+    for (const auto& [heroID, level] : members)
+        text += ":" + std::to_string(heroID) + ":" + std::to_string(level);
     return text;
 }
 
 std::string CampRecord::ToText(int figure) const {
     // A player may be on the quest map's leaderboard without ever having sent a team.
-    return Join({team.empty() ? Team().ToText() : team, nickname, std::to_string(points), std::to_string(figure),
-                 std::to_string(userID)}, ":");
+    return Join({team.empty() ? Team().ToText() : team, nickname, std::to_string(points),
+                 std::to_string(figure), std::to_string(userID)},
+                ":");
 }
 
 }  // namespace ember::server

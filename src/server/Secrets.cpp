@@ -41,7 +41,8 @@ std::string Secrets::Digest(std::string_view purpose, std::string_view secret) c
 
 bool Secrets::Matches(std::string_view digest, std::string_view purpose, std::string_view secret) const {
     const std::string offered = Digest(purpose, secret);
-    return offered.size() == digest.size() && sodium_memcmp(offered.data(), digest.data(), digest.size()) == 0;
+    return offered.size() == digest.size() &&
+           sodium_memcmp(offered.data(), digest.data(), digest.size()) == 0;
 }
 
 std::string Secrets::RandomCode(std::size_t length) {
@@ -53,8 +54,8 @@ std::string Secrets::RandomCode(std::size_t length) {
 std::string Secrets::Hash(std::string_view purpose, std::string_view secret) const {
     const std::string message = std::string(purpose).append(":").append(secret);
     std::string hash(crypto_generichash_BYTES, '\0');
-    crypto_generichash(reinterpret_cast<unsigned char*>(hash.data()), hash.size(), Bytes(message), message.size(),
-                       Bytes(key_), key_.size());
+    crypto_generichash(reinterpret_cast<unsigned char*>(hash.data()), hash.size(), Bytes(message),
+                       message.size(), Bytes(key_), key_.size());
     return hash;
 }
 

@@ -62,7 +62,8 @@ private:
             const std::string unique = std::to_string(i);
             const auto id = db.Insert(R"(
                 INSERT INTO accounts (device_digest, token_digest, code_digest, friend_code, nickname, team)
-                VALUES (?1, ?1, ?1, ?1, 'Rival ' || ?1, ?1 || ':900:13:4:9:2:5:1:1:7'))", unique);
+                VALUES (?1, ?1, ?1, ?1, 'Rival ' || ?1, ?1 || ':900:13:4:9:2:5:1:1:7'))",
+                                      unique);
             Entry entry = Entry::Enter(db, static_cast<int>(id), season_);
             entry.points = 1 + i % 7919;
             entry.Store(db);
@@ -73,7 +74,8 @@ private:
 
     const char* keptPath_ = std::getenv("EMBER_BENCH_DB");
     std::string path_ = keptPath_ ? keptPath_
-                                  : std::filesystem::temp_directory_path() / ("ember-bench-" + std::to_string(getpid()) + ".db");
+                                  : std::filesystem::temp_directory_path() /
+                                        ("ember-bench-" + std::to_string(getpid()) + ".db");
     Event season_ = Event::Latest(EventKind::Season, ToInt64(SystemClock().Now()));
     ManualClock clock_;
     std::optional<GameServer> server_;

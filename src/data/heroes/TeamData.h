@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/protocol/Reward.h"
 #include "data/heroes/HeroData.h"
+#include "data/protocol/Reward.h"
 
 namespace ember {
 

@@ -9,7 +9,9 @@ inline constexpr int MAX_NODES = 70;
 inline constexpr int COST_PER_MOVE_INCREMENT = 5;
 
 /// The move tokens that the next step costs. The price rises along a lap and falls back at its end.
-constexpr int MoveCost(int nodesCleared) { return (nodesCleared % MAX_NODES + 1) * COST_PER_MOVE_INCREMENT; }
+constexpr int MoveCost(int nodesCleared) {
+    return (nodesCleared % MAX_NODES + 1) * COST_PER_MOVE_INCREMENT;
+}
 
 /// A mini event's kind is its id modulo this.
 inline constexpr int MINI_EVENT_KINDS = 5;

@@ -51,7 +51,8 @@ inline constexpr int RESOURCE_3_GAS = -6;
 inline constexpr int RESOURCE_DOG_TAGS = -7;
 
 /// What a friend-point pack gives when it gives no hero.
-inline constexpr std::array PACK_RESOURCES = {RESOURCE_FOOD, RESOURCE_MATERIALS, RESOURCE_BLUE_RADIO, RESOURCE_3_GAS};
+inline constexpr std::array PACK_RESOURCES = {RESOURCE_FOOD, RESOURCE_MATERIALS, RESOURCE_BLUE_RADIO,
+                                              RESOURCE_3_GAS};
 
 inline constexpr int HERO_FOR_HIRE_MAX_BUY = 7;
 inline constexpr int HERO_FOR_HIRE_BASE_COST = 400;

@@ -15,10 +15,20 @@ struct Reward {
     int counter = 0;  ///< The hero's id, for REWARD_HERO_ID.
 };
 
-constexpr Reward FriendPoints(int quantity) { return {REWARD_FP, quantity}; }
-constexpr Reward EliteTokens(int quantity) { return {REWARD_ELITE_TOKENS, quantity}; }
-constexpr Reward SuperTokens(int quantity) { return {REWARD_SUPER_TOKENS, quantity}; }
-constexpr Reward Gems(int quantity) { return {REWARD_GEMS, quantity}; }
-constexpr Reward Hero(int heroID, int copies = 1) { return {REWARD_HERO_ID, copies, heroID}; }
+constexpr Reward FriendPoints(int quantity) {
+    return {REWARD_FP, quantity};
+}
+constexpr Reward EliteTokens(int quantity) {
+    return {REWARD_ELITE_TOKENS, quantity};
+}
+constexpr Reward SuperTokens(int quantity) {
+    return {REWARD_SUPER_TOKENS, quantity};
+}
+constexpr Reward Gems(int quantity) {
+    return {REWARD_GEMS, quantity};
+}
+constexpr Reward Hero(int heroID, int copies = 1) {
+    return {REWARD_HERO_ID, copies, heroID};
+}
 
 }  // namespace ember::protocol

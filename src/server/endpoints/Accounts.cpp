@@ -28,12 +28,13 @@ int FindOrOpenAccount(Call& call, std::string_view deviceID, std::string_view to
     if (const auto id = call.db.Number("SELECT id FROM accounts WHERE device_digest = ?", device)) {
         return static_cast<int>(*id);
     }
-    return static_cast<int>(call.db.Insert(R"(
+    return static_cast<int>(
+        call.db.Insert(R"(
         INSERT INTO accounts (device_digest, token_digest, code_digest, friend_code, battle_tokens)
         VALUES (?, ?, ?, ?, ?))",
-        device, call.secrets.Digest(TOKEN, token),
-        call.secrets.Digest(CODE, token.substr(0, protocol::RETRIEVAL_CODE_LENGTH)), UnusedFriendCode(call.db),
-        protocol::MAX_BATTLE_TOKENS));
+                       device, call.secrets.Digest(TOKEN, token),
+                       call.secrets.Digest(CODE, token.substr(0, protocol::RETRIEVAL_CODE_LENGTH)),
+                       UnusedFriendCode(call.db), protocol::MAX_BATTLE_TOKENS));
 }
 
 /// A whole JSON object of plain values. The game's own reader would also accept one that was cut short, so
@@ -41,7 +42,8 @@ int FindOrOpenAccount(Call& call, std::string_view deviceID, std::string_view to
 bool IsSaveDocument(Database& db, const std::string& text) {
     if (text.size() > MAX_SAVE || text.find('\0') != std::string::npos || !IsValidUtf8(text)) return false;
     return db.Exists("SELECT 1 WHERE json_valid(?)", text) &&
-           !db.Exists("SELECT 1 FROM json_each(?) WHERE type IN ('object', 'array') OR key = 'error'", text) &&
+           !db.Exists("SELECT 1 FROM json_each(?) WHERE type IN ('object', 'array') OR key = 'error'",
+                      text) &&
            Json::ParseObject(text).Count() > 0 && Trim(text).starts_with('{');
 }
 
@@ -57,7 +59,8 @@ Reply CheckAccount(Call& call) {
     const int id = FindOrOpenAccount(call, deviceID, token);
     const char* unused = "0";
     return {.body = Join({std::to_string(id), token, unused, HasSave(call.db, id) ? "1" : "0",
-                          std::to_string(protocol::VERSION_TAG)}, ";")};
+                          std::to_string(protocol::VERSION_TAG)},
+                         ";")};
 }
 
 Reply Ping(Call& /*call*/) {

@@ -13,19 +13,22 @@ Event ListedEvent(const Call& call, EventKind kind) {
 
 void SendPrize(Call& call, const Event& event, const rules::Prize& prize, const std::string& reason) {
     for (const protocol::Reward& reward : prize.rewards) {
-        if (reward.code != 0) SendToInbox(call, event.Resolve(reward), std::string(event.Format().name) + ": " + reason);
+        if (reward.code != 0)
+            SendToInbox(call, event.Resolve(reward), std::string(event.Format().name) + ": " + reason);
     }
 }
 
 const rules::Prize& BracketOf(std::span<const rules::Prize> brackets, int rank) {
-    const auto bracket = std::ranges::find_if(brackets, [rank](const rules::Prize& prize) { return rank <= prize.goal; });
+    const auto bracket =
+        std::ranges::find_if(brackets, [rank](const rules::Prize& prize) { return rank <= prize.goal; });
     return bracket != brackets.end() ? *bracket : brackets.back();
 }
 
 std::optional<Event> FirstUnpaidEvent(const Call& call) {
     Rows row = call.db.Query(R"(
         SELECT kind, event FROM entries
-        WHERE account = ? AND rank_due_at > 0 AND rank_due_at <= ? ORDER BY rank_due_at)", call.account.id, call.now);
+        WHERE account = ? AND rank_due_at > 0 AND rank_due_at <= ? ORDER BY rank_due_at)",
+                             call.account.id, call.now);
     if (!row.Next()) return std::nullopt;
     return Event{static_cast<EventKind>(row.Int(0)), row.Int(1)};
 }
@@ -34,8 +37,10 @@ std::optional<Event> FirstUnpaidEvent(const Call& call) {
 
 Reply JoinEvent(Call& call, EventKind kind) {
     const Event event = RequestedEvent(call, kind);
-    if (call.request.Number("vt", 0) < protocol::VERSION_TAG) throw Refusal("Please update the game to take part.");
-    if (const std::string* nickname = call.request.Find("u")) call.account.nickname = CheckedNickname(*nickname);
+    if (call.request.Number("vt", 0) < protocol::VERSION_TAG)
+        throw Refusal("Please update the game to take part.");
+    if (const std::string* nickname = call.request.Find("u"))
+        call.account.nickname = CheckedNickname(*nickname);
     if (call.account.nickname.empty()) throw Refusal("Please pick a nickname first.");
 
     AcceptTeam(call, Entry::Enter(call.db, call.account.id, event));
@@ -44,13 +49,17 @@ Reply JoinEvent(Call& call, EventKind kind) {
 
 Reply RewardLists(Call& call, EventKind kind) {
     const Event event = ListedEvent(call, kind);
-    return Answer().Set("p", PrizesText(event, event.Format().milestones)).Set("r", PrizesText(event, event.Format().ranks));
+    return Answer()
+        .Set("p", PrizesText(event, event.Format().milestones))
+        .Set("r", PrizesText(event, event.Format().ranks));
 }
 
 Reply Leaderboards(Call& call, EventKind kind) {
     const Event event = ListedEvent(call, kind);
     const Leaderboard board(call.db, event, call.now);
-    return Answer().Set("tl", ListText(board.Top())).Set("nl", ListText(board.Around(Entry::Of(call.db, call.account.id, event))));
+    return Answer()
+        .Set("tl", ListText(board.Top()))
+        .Set("nl", ListText(board.Around(Entry::Of(call.db, call.account.id, event))));
 }
 
 Answer StatusAnswer(const Call& call, EventKind kind, const std::optional<Event>& event) {
@@ -64,7 +73,8 @@ Answer StatusAnswer(const Call& call, EventKind kind, const std::optional<Event>
 
 std::string ThresholdsText(const Event& event) {
     std::vector<std::string> thresholds;
-    for (const rules::Prize& prize : event.Format().milestones) thresholds.push_back(std::to_string(prize.goal));
+    for (const rules::Prize& prize : event.Format().milestones)
+        thresholds.push_back(std::to_string(prize.goal));
     return ListText(thresholds);
 }
 
@@ -75,7 +85,8 @@ std::string PrizesText(const Event& event, std::span<const rules::Prize> prizes)
         for (const protocol::Reward& reward : prize.rewards) {
             const auto [code, quantity, counter] = event.Resolve(reward);
             if (code == 0) continue;
-            record += ":" + std::to_string(code) + "#" + std::to_string(quantity) + "#" + std::to_string(counter);
+            record +=
+                ":" + std::to_string(code) + "#" + std::to_string(quantity) + "#" + std::to_string(counter);
         }
     }
     return ListText(records);
@@ -123,7 +134,8 @@ void PayRankRewards(Call& call) {
     while (const auto event = FirstUnpaidEvent(call)) {
         const Entry entry = Entry::Of(call.db, call.account.id, *event);
         const int rank = Leaderboard(call.db, *event, call.now).PlaceOf(entry) + 1;
-        SendPrize(call, *event, BracketOf(event->Format().ranks, rank), "finished at rank " + std::to_string(rank));
+        SendPrize(call, *event, BracketOf(event->Format().ranks, rank),
+                  "finished at rank " + std::to_string(rank));
         call.db.Run("UPDATE entries SET rank_due_at = 0 WHERE id = ?", entry.id);
         TargetList(call.db, entry).Clear();
     }

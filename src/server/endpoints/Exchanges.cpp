@@ -5,7 +5,8 @@ namespace {
 
 /// The items themselves are counted on the device.
 Reply Exchange(Call& call, Entry entry) {
-    const int earned = call.request.Number("noi", 1, rules::MAX_ITEMS_PER_EXCHANGE) * rules::POINTS_PER_EVENT_ITEM;
+    const int earned =
+        call.request.Number("noi", 1, rules::MAX_ITEMS_PER_EXCHANGE) * rules::POINTS_PER_EVENT_ITEM;
     // Here `ur` makes the game announce a milestone, so rewards that were already waiting do not count.
     const bool bMilestone = Score(call, entry, earned);
     return Answer().Set("p", entry.points).Set("pe", earned).Set("ur", bMilestone);

@@ -21,9 +21,11 @@ std::string Befriend(Call& call, std::string_view friendCode) {
     const int other = static_cast<int>(*found);
 
     if (other == self) throw Refusal("This is your own friend code.");
-    if (db.Exists("SELECT 1 FROM friends WHERE account = ? AND friend = ?", self, other)) throw Refusal("You are friends already.");
+    if (db.Exists("SELECT 1 FROM friends WHERE account = ? AND friend = ?", self, other))
+        throw Refusal("You are friends already.");
     if (CountFriends(db, self) >= protocol::MAX_FRIENDS) throw Refusal("Your friends list is full.");
-    if (CountFriends(db, other) >= protocol::MAX_FRIENDS) throw Refusal("This player's friends list is full.");
+    if (CountFriends(db, other) >= protocol::MAX_FRIENDS)
+        throw Refusal("This player's friends list is full.");
 
     db.Run("INSERT INTO friends VALUES (?1, ?2), (?2, ?1)", self, other);
     return ShownName(Account::Find(db, other)->nickname);
@@ -40,7 +42,8 @@ Reply Friends(Call& call) {
 Reply FriendsList(Call& call) {
     Rows rows = call.db.Query(R"(
         SELECT nickname FROM friends JOIN accounts ON id = friend
-        WHERE account = ? ORDER BY nickname COLLATE NOCASE)", call.account.id);
+        WHERE account = ? ORDER BY nickname COLLATE NOCASE)",
+                              call.account.id);
     std::vector<std::string> names;
     while (rows.Next()) names.push_back(ShownName(rows.Text(0)));
     // The game counts this reply's members, so it holds nothing but the names.
@@ -50,7 +53,8 @@ Reply FriendsList(Call& call) {
 Reply CollectFriendPoints(Call& call) {
     Account& account = call.account;
     if (call.request.Text("c") != "buy") Request::RefuseParameter("c");
-    if (call.now < account.lastCollectAt + rules::FP_COLLECT_INTERVAL) throw Refusal("Your free friend points are not ready yet.");
+    if (call.now < account.lastCollectAt + rules::FP_COLLECT_INTERVAL)
+        throw Refusal("Your free friend points are not ready yet.");
 
     const int earned = rules::FP_PER_COLLECT + rules::FP_PER_FRIEND * CountFriends(call.db, account.id);
     account.Receive(call.db, protocol::FriendPoints(earned));
@@ -62,8 +66,10 @@ Reply CollectFriendPoints(Call& call) {
 }
 
 void DescribeFriendPoints(const Call& call, Answer& answer) {
-    answer.Set("nof", CountFriends(call.db, call.account.id)).Set("fplr", call.account.lastCollectAt)
-        .Set("fpt", rules::FP_COLLECT_INTERVAL).Set("syt", call.now);
+    answer.Set("nof", CountFriends(call.db, call.account.id))
+        .Set("fplr", call.account.lastCollectAt)
+        .Set("fpt", rules::FP_COLLECT_INTERVAL)
+        .Set("syt", call.now);
 }
 
 }  // namespace ember::server

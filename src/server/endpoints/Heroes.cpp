@@ -47,7 +47,8 @@ void Recruit(Call& call, int heroID, int rarity) {
 Reply OpenPack(Call& call) {
     const HeroPackData& pack = PackOnSale(call.request.Number("pid", 0), call.now);
     const protocol::PackPayment* payment = protocol::FindPackPayment(call.request.Text("pt"));
-    if (!payment || payment->packType != pack.type) throw Refusal("This hero pack cannot be bought that way.");
+    if (!payment || payment->packType != pack.type)
+        throw Refusal("This hero pack cannot be bought that way.");
     call.account.Pay(payment->price);
 
     std::vector<std::string> resources;
@@ -65,13 +66,17 @@ Reply OpenPack(Call& call) {
         moveTokens += FindMoveTokens(call, rules::MOVE_TOKENS_PER_DRAW);
     }
     const std::vector<std::string> oneCopyEach(heroes.size(), "1");
-    return WalletAnswer(call.account).Set("rid", Join(resources, ":")).Set("hid", Join(heroes, ":"))
-        .Set("xp", Join(oneCopyEach, ":")).Set("mtf", moveTokens);
+    return WalletAnswer(call.account)
+        .Set("rid", Join(resources, ":"))
+        .Set("hid", Join(heroes, ":"))
+        .Set("xp", Join(oneCopyEach, ":"))
+        .Set("mtf", moveTokens);
 }
 
 Reply HeroForHire(Call& call) {
     Account& account = call.account;
-    const auto& candidates = HeroDB::GetInstance().GetPackHeroes(rules::HERO_FOR_HIRE_PACK, HeroData::RARITY_LEGENDARY);
+    const auto& candidates =
+        HeroDB::GetInstance().GetPackHeroes(rules::HERO_FOR_HIRE_PACK, HeroData::RARITY_LEGENDARY);
     const Seconds offer = call.now / rules::HERO_FOR_HIRE_DURATION;
     const int heroID = candidates.at(offer % candidates.size());
     int copies = account.lastHireAt / rules::HERO_FOR_HIRE_DURATION == offer ? account.copiesHired : 0;
@@ -88,13 +93,16 @@ Reply HeroForHire(Call& call) {
     }
 
     Answer answer = WalletAnswer(account);
-    answer.Set("hid", heroID).Set("c", copies).Set("sl", (offer + 1) * rules::HERO_FOR_HIRE_DURATION - call.now);
+    answer.Set("hid", heroID)
+        .Set("c", copies)
+        .Set("sl", (offer + 1) * rules::HERO_FOR_HIRE_DURATION - call.now);
     DescribeFriendPoints(call, answer);
     return answer;
 }
 
 Reply HeroExperience(Call& call) {
-    Rows rows = call.db.Query("SELECT hero, experience FROM heroes WHERE account = ? ORDER BY hero", call.account.id);
+    Rows rows =
+        call.db.Query("SELECT hero, experience FROM heroes WHERE account = ? ORDER BY hero", call.account.id);
     std::vector<std::string> records;
     while (rows.Next()) records.push_back(rows.Text(0) + "#" + rows.Text(1));
     return Answer().Set("r", ListText(records));

@@ -59,17 +59,20 @@ Reply ScavengeStatus(Call& call) {
 
 Reply ScavengeClaim(Call& call) {
     Entry entry = Entry::Enter(call.db, call.account.id, RequestedEvent(call, EventKind::Scavenge));
-    if (entry.steps >= QUEST_COUNT) throw Refusal("You have finished every quest, and its reward was sent to your inbox.");
+    if (entry.steps >= QUEST_COUNT)
+        throw Refusal("You have finished every quest, and its reward was sent to your inbox.");
 
     const rules::Quest& quest = CurrentQuest(entry);
     for (const rules::Task& task : quest.tasks) {
         const bool bCountedByDevice = ScavengeEventData::IsNonEssentialTask(task.type);
-        if (!bCountedByDevice && CountOf(call.db, entry, task.type) < task.count) throw Refusal("You have not completed all tasks yet.");
+        if (!bCountedByDevice && CountOf(call.db, entry, task.type) < task.count)
+            throw Refusal("You have not completed all tasks yet.");
     }
 
     ++entry.steps;
     entry.Store(call.db);
-    SendToInbox(call, entry.event.Resolve(quest.reward), std::string(entry.event.Format().name) + " #" + std::to_string(entry.steps));
+    SendToInbox(call, entry.event.Resolve(quest.reward),
+                std::string(entry.event.Format().name) + " #" + std::to_string(entry.steps));
     if (entry.steps < QUEST_COUNT) call.db.Run("DELETE FROM scavenge_counts WHERE entry = ?", entry.id);
 
     Answer answer;
@@ -82,7 +85,8 @@ void CountScavengeTask(Call& call, int taskType) {
     if (!event) return;
     const Entry entry = Entry::Enter(call.db, call.account.id, *event);
     if (std::ranges::count(CurrentQuest(entry).tasks, taskType, &rules::Task::type) == 0) return;
-    call.db.Run("INSERT INTO scavenge_counts VALUES (?, ?, 1) ON CONFLICT DO UPDATE SET count = count + 1", entry.id, taskType);
+    call.db.Run("INSERT INTO scavenge_counts VALUES (?, ?, 1) ON CONFLICT DO UPDATE SET count = count + 1",
+                entry.id, taskType);
 }
 
 }  // namespace ember::server

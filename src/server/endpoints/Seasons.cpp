@@ -13,7 +13,9 @@ Event ShownSeason(Seconds now) {
 /// Takes a copy of the account, so that a mere look at the tokens leaves nothing to be written.
 void DescribeBattleTokens(Account account, Seconds now, Answer& answer) {
     account.RegainBattleTokens(now);
-    answer.Set("bt", account.battleTokens).Set("lt", account.lastTokenAt).Set("tt", protocol::SECONDS_PER_BATTLE_TOKEN);
+    answer.Set("bt", account.battleTokens)
+        .Set("lt", account.lastTokenAt)
+        .Set("tt", protocol::SECONDS_PER_BATTLE_TOKEN);
 }
 
 /// An attack or a cripple. The device has rolled it, and reports how it went.
@@ -59,7 +61,9 @@ Reply SeasonStatus(Call& call) {
     Answer answer = StatusAnswer(call, EventKind::Season, season);
     answer.Set("drd", call.account.dailyDay).Set("g", call.account.gems);
     answer.Set("pvpepr", ThresholdsText(season)).Set("j", bPlaying).Set("bp", entry.points);
-    answer.Set("lr", entry.lastRefreshAt).Set("rt", rules::FREE_REFRESH_INTERVAL).Set("rc", rules::REFRESH_COST);
+    answer.Set("lr", entry.lastRefreshAt)
+        .Set("rt", rules::FREE_REFRESH_INTERVAL)
+        .Set("rc", rules::REFRESH_COST);
     DescribeBattleTokens(call.account, call.now, answer);
     if (bPlaying) {
         TargetList targets(call.db, entry);
@@ -74,7 +78,8 @@ Reply RefreshTargets(Call& call) {
     if (call.request.Find("p") && call.request.Flag("p")) {
         call.account.Pay(protocol::Gems(rules::REFRESH_COST));
     } else {
-        if (call.now < entry.lastRefreshAt + rules::FREE_REFRESH_INTERVAL) throw Refusal("Your free refresh is not ready yet.");
+        if (call.now < entry.lastRefreshAt + rules::FREE_REFRESH_INTERVAL)
+            throw Refusal("Your free refresh is not ready yet.");
         entry.lastRefreshAt = call.now;
         entry.Store(call.db);
     }
@@ -101,7 +106,8 @@ Reply Attack(Call& call) {
 Reply Cripple(Call& call) {
     Action action = BeginAction(call, protocol::CRIPPLE_COST);
     if (action.bSuccess) CountScavengeTask(call, ScavengeEventData::TASK_PVP_CRIPPLE);
-    return FinishAction(call, action, action.bSuccess ? rules::POINTS_FOR_CRIPPLE : rules::POINTS_FOR_FAILED_CRIPPLE);
+    return FinishAction(call, action,
+                        action.bSuccess ? rules::POINTS_FOR_CRIPPLE : rules::POINTS_FOR_FAILED_CRIPPLE);
 }
 
 }  // namespace ember::server

@@ -52,7 +52,8 @@ Reply SendReceipt(Call& call) {
     const int gems = deal ? deal->gems : protocol::GemsOfStoreItem(IapDB::GetInstance().GetItemID(productID));
     if (gems == 0 || order.empty()) throw Refusal("This receipt is not valid.");
 
-    const bool bFirstTime = call.db.Run("INSERT OR IGNORE INTO orders VALUES (?, ?)", order, call.account.id) > 0;
+    const bool bFirstTime =
+        call.db.Run("INSERT OR IGNORE INTO orders VALUES (?, ?)", order, call.account.id) > 0;
     if (bFirstTime) {
         call.account.Receive(call.db, protocol::Gems(gems));
         if (deal) SendToInbox(call, protocol::Hero(deal->heroID), deal->title);
@@ -61,7 +62,11 @@ Reply SendReceipt(Call& call) {
 }
 
 Answer WalletAnswer(const Account& account) {
-    return Answer().Set("g", account.gems).Set("et", account.eliteTokens).Set("st", account.superTokens).Set("fp", account.friendPoints);
+    return Answer()
+        .Set("g", account.gems)
+        .Set("et", account.eliteTokens)
+        .Set("st", account.superTokens)
+        .Set("fp", account.friendPoints);
 }
 
 }  // namespace ember::server

@@ -16,14 +16,16 @@ struct Guesser {
 
 std::vector<Guesser> GuessersOf(const Call& call) {
     std::vector<Guesser> guessers = {{std::to_string(call.account.id), rules::WRONG_CODES_PER_ACCOUNT}};
-    if (!call.peer.empty()) guessers.push_back({call.secrets.Digest("peer", call.peer), rules::WRONG_CODES_PER_PEER});
+    if (!call.peer.empty())
+        guessers.push_back({call.secrets.Digest("peer", call.peer), rules::WRONG_CODES_PER_PEER});
     return guessers;
 }
 
 bool MayGuess(const Call& call) {
     call.db.Run("DELETE FROM wrong_codes WHERE at <= ?", call.now - rules::WRONG_CODE_MEMORY);
     return std::ranges::all_of(GuessersOf(call), [&](const Guesser& guesser) {
-        return call.db.Count("SELECT count(*) FROM wrong_codes WHERE guesser = ?", guesser.name) < guesser.allowance;
+        return call.db.Count("SELECT count(*) FROM wrong_codes WHERE guesser = ?", guesser.name) <
+               guesser.allowance;
     });
 }
 
@@ -47,7 +49,8 @@ void MoveBelongings(Database& db, Account& from, Account& to) {
     to.Receive(db, protocol::SuperTokens(std::exchange(from.superTokens, 0)));
     to.Receive(db, protocol::FriendPoints(std::exchange(from.friendPoints, 0)));
 
-    for (Rows hero = db.Query("DELETE FROM heroes WHERE account = ? RETURNING hero, experience", from.id); hero.Next();) {
+    for (Rows hero = db.Query("DELETE FROM heroes WHERE account = ? RETURNING hero, experience", from.id);
+         hero.Next();) {
         to.Receive(db, protocol::Hero(hero.Int(0), hero.Int(1)));
     }
     db.Run("UPDATE inbox SET account = ? WHERE account = ?", to.id, from.id);
@@ -72,7 +75,8 @@ Reply Retrieve(Call& call) {
     const std::string& code = call.request.Text("rc");
     const std::string* command = call.request.Find("c");
     if (command && *command != "retrieve") Request::RefuseParameter("c");
-    if (!MayGuess(call)) return ErrorReply(HTTP_TOO_MANY_REQUESTS, "Too many wrong codes. Please try again later.");
+    if (!MayGuess(call))
+        return ErrorReply(HTTP_TOO_MANY_REQUESTS, "Too many wrong codes. Please try again later.");
 
     // An empty reply is how the game learns that a code leads nowhere.
     std::optional<Account> owner = OwnerOf(call, code);
@@ -81,7 +85,8 @@ Reply Retrieve(Call& call) {
 
     if (command && owner->id != call.account.id) {
         // The save is copied, not moved, so that a transfer whose reply was lost can be repeated.
-        call.db.Run("INSERT OR REPLACE INTO saves SELECT ?, document FROM saves WHERE account = ?", call.account.id, owner->id);
+        call.db.Run("INSERT OR REPLACE INTO saves SELECT ?, document FROM saves WHERE account = ?",
+                    call.account.id, owner->id);
         MoveBelongings(call.db, *owner, call.account);
         MoveCareer(call.db, *owner, call.account);
         owner->Store(call.db);

@@ -38,7 +38,8 @@ std::optional<Account> Account::Find(Database& db, int id) {
         SELECT token_digest, code_digest, friend_code, nickname, team, gems, elite_tokens, super_tokens,
                friend_points, battle_tokens, last_token_at, last_collect_at, last_daily_at, daily_day,
                last_hire_at, copies_hired
-        FROM accounts WHERE id = ?)", id);
+        FROM accounts WHERE id = ?)",
+                        id);
     if (!row.Next()) return std::nullopt;
     return Account{.id = id,
                    .tokenDigest = row.Text(0),

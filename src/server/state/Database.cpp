@@ -59,7 +59,8 @@ void Rows::BindWhole(int index, std::int64_t number) {
 Database::Database(const std::string& path) : connection_(nullptr, sqlite3_close) {
     if (path != ":memory:") CreatePrivately(path);
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int result =
+        sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     connection_.reset(connection);
     Check(result);
     RunScript(R"(
@@ -79,7 +80,8 @@ sqlite3_stmt* Database::Prepared(Sql sql) {
     if (const auto known = statements_.find(sql.text); known != statements_.end()) return known->second.get();
 
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v3(connection_.get(), sql.text, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v3(connection_.get(), sql.text, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) !=
+        SQLITE_OK) {
         throw std::runtime_error(sqlite3_errmsg(connection_.get()));
     }
     statements_.try_emplace(sql.text, statement, sqlite3_finalize);

@@ -39,10 +39,8 @@ private:
     void Bind(int index, std::string_view text);
     void BindWhole(int index, std::int64_t number);
     template <typename T>
-        requires std::integral<T> || std::is_enum_v<T>
-    void Bind(int index, T number) {
-        BindWhole(index, static_cast<std::int64_t>(number));
-    }
+    requires std::integral<T> || std::is_enum_v<T>
+    void Bind(int index, T number) { BindWhole(index, static_cast<std::int64_t>(number)); }
 
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_;
 };

@@ -7,7 +7,8 @@ namespace ember::server {
 Entry Entry::Of(Database& db, int accountID, const Event& event) {
     Rows row = db.Query(R"(
         SELECT id, points, steps, move_tokens, last_mission_at, last_refresh_at
-        FROM entries WHERE account = ? AND kind = ? AND event = ?)", accountID, event.kind, event.id);
+        FROM entries WHERE account = ? AND kind = ? AND event = ?)",
+                        accountID, event.kind, event.id);
     if (!row.Next()) return {event};
     return {event, row.Int64(0), row.Int(1), row.Int(2), row.Int(3), row.Int64(4), row.Int64(5)};
 }
@@ -27,7 +28,8 @@ void Entry::Store(Database& db) const {
     db.Run(R"(
         UPDATE entries SET points = ?, standing = ?, steps = ?, move_tokens = ?, last_mission_at = ?,
             last_refresh_at = ?
-        WHERE id = ?)", points, Standing(), steps, moveTokens, lastMissionAt, lastRefreshAt, id);
+        WHERE id = ?)",
+           points, Standing(), steps, moveTokens, lastMissionAt, lastRefreshAt, id);
 }
 
 void Entry::StoreStrength(Database& db, double attackPower) const {

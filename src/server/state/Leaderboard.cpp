@@ -9,8 +9,9 @@
 namespace ember::server {
 
 Leaderboard::Leaderboard(Database& db, const Event& event, Seconds now) : db_(db), event_(event) {
-    const int players = db.Count("SELECT count(*) FROM (SELECT 1 FROM entries WHERE kind = ? AND event = ? LIMIT ?)",
-                                 event.kind, event.id, rules::COMPUTER_CAMPS);
+    const int players =
+        db.Count("SELECT count(*) FROM (SELECT 1 FROM entries WHERE kind = ? AND event = ? LIMIT ?)",
+                 event.kind, event.id, rules::COMPUTER_CAMPS);
     const auto camps = ComputerCamp::All(event);
     for (int i = 0; i < rules::COMPUTER_CAMPS - players; ++i) {
         const CampRecord camp = camps[i].RecordAt(now);
@@ -20,9 +21,11 @@ Leaderboard::Leaderboard(Database& db, const Event& event, Seconds now) : db_(db
 
 int Leaderboard::PlaceOf(const Entry& entry) const {
     const std::int64_t standing = entry.Standing();
-    const auto camps = std::ranges::count_if(computerCamps_, [&](const Row& row) { return row.standing > standing; });
-    return static_cast<int>(camps) + db_.Count("SELECT count(*) FROM entries WHERE kind = ? AND event = ? AND standing > ?",
-                                               event_.kind, event_.id, standing);
+    const auto camps =
+        std::ranges::count_if(computerCamps_, [&](const Row& row) { return row.standing > standing; });
+    return static_cast<int>(camps) +
+           db_.Count("SELECT count(*) FROM entries WHERE kind = ? AND event = ? AND standing > ?",
+                     event_.kind, event_.id, standing);
 }
 
 std::vector<std::string> Leaderboard::Top() const {
@@ -39,18 +42,21 @@ std::vector<std::string> Leaderboard::Around(const Entry& entry) const {
 
 std::vector<std::string> Leaderboard::Records(std::int64_t from, int firstPlace, int count) const {
     std::vector<Row> rows;
-    std::ranges::copy_if(computerCamps_, std::back_inserter(rows), [&](const Row& row) { return row.standing <= from; });
+    std::ranges::copy_if(computerCamps_, std::back_inserter(rows),
+                         [&](const Row& row) { return row.standing <= from; });
     Rows players = db_.Query(R"(
         SELECT standing, account, team, nickname, points FROM entries JOIN accounts ON accounts.id = account
         WHERE kind = ? AND event = ? AND standing <= ? ORDER BY standing DESC LIMIT ?)",
                              event_.kind, event_.id, from, count);
     while (players.Next()) {
-        rows.push_back({players.Int64(0), {players.Int(1), players.Text(2), players.Text(3), players.Int(4)}});
+        rows.push_back(
+            {players.Int64(0), {players.Int(1), players.Text(2), players.Text(3), players.Int(4)}});
     }
     std::ranges::sort(rows, std::greater(), &Row::standing);
 
     std::vector<std::string> records;
-    for (int i = 0; i < count && i < std::ssize(rows); ++i) records.push_back(rows[i].camp.ToText(firstPlace + i));
+    for (int i = 0; i < count && i < std::ssize(rows); ++i)
+        records.push_back(rows[i].camp.ToText(firstPlace + i));
     return records;
 }
 
@@ -60,7 +66,8 @@ std::int64_t Leaderboard::StandingAbove(std::int64_t standing, int places) const
         if (row.standing > standing) ladder.push_back(row.standing);
     }
     Rows players = db_.Query(
-        "SELECT standing FROM entries WHERE kind = ? AND event = ? AND standing > ? ORDER BY standing LIMIT ?",
+        "SELECT standing FROM entries WHERE kind = ? AND event = ? AND standing > ? ORDER BY standing LIMIT "
+        "?",
         event_.kind, event_.id, standing, places);
     while (players.Next()) ladder.push_back(players.Int64(0));
     std::ranges::sort(ladder);

@@ -44,7 +44,8 @@ std::vector<std::string> TargetList::Records(Seconds now) const {
         SELECT rival, targets.team, wins,
                (SELECT nickname FROM accounts WHERE id = rival),
                (SELECT points FROM entries WHERE account = rival AND kind = ? AND event = ?)
-        FROM targets WHERE entry = ? ORDER BY slot)", entry_.event.kind, entry_.event.id, entry_.id);
+        FROM targets WHERE entry = ? ORDER BY slot)",
+                          entry_.event.kind, entry_.event.id, entry_.id);
     std::vector<std::string> records;
     while (rows.Next()) {
         CampRecord record{.userID = rows.Int(0), .nickname = rows.Text(3), .points = rows.Int(4)};
