@@ -1,0 +1,30 @@
+#include "app/BuiltInServer.h"
+
+#include "backend/storage/PrivateFiles.h"
+#include "backend/system/Report.h"
+#include "platform/Url.h"
+#include "server/GameServer.h"
+
+namespace ember {
+
+BuiltInServer::BuiltInServer(std::string databasePath, const Clock& clock, std::optional<std::uint64_t> seed)
+    : databasePath_(std::move(databasePath)), clock_(clock), seed_(seed) {}
+
+BuiltInServer::~BuiltInServer() = default;
+
+HttpResponse BuiltInServer::Answer(const HttpRequest& request) {
+    try {
+        if (!server_) {
+            PrivateFiles::Touch(databasePath_);
+            server_ = std::make_unique<server::GameServer>(databasePath_, clock_, seed_);
+        }
+        const std::string_view query = request.form ? *request.form : Url::QueryOf(request.url);
+        server::Reply reply = server_->Handle(Url::EndpointOf(request.url), query);
+        return HttpResponse::WithStatus(reply.status, std::move(reply.body));
+    } catch (const std::runtime_error& error) {
+        if (!std::exchange(bReported_, true)) Report("the built-in server cannot use " + databasePath_ + ": " + error.what());
+        return HttpResponse::Unreachable();
+    }
+}
+
+}  // namespace ember

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "backend/net/ReplyQueue.h"
+#include "platform/services/Clock.h"
+
+namespace ember {
+
+namespace server {
+class GameServer;
+}
+
+/// The game server inside the game's own process: requests reach it without a network.
+/// While its database cannot be opened it is simply a server that cannot be reached.
+class BuiltInServer final : public HttpClient {
+public:
+    /// Never looked up: only the endpoint and the query of a request matter.
+    static constexpr const char* HOST_URL = "https://built-in.invalid/emho";
+
+    BuiltInServer(std::string databasePath, const Clock& clock, std::optional<std::uint64_t> seed);
+    ~BuiltInServer() override;
+
+    void Send(HttpRequest request, Callback onDone) override { replies_.Add(std::move(onDone), Answer(request)); }
+    void Poll() override { replies_.Deliver(); }
+    int InFlight() const override { return replies_.Size(); }
+
+private:
+    HttpResponse Answer(const HttpRequest& request);
+
+    std::string databasePath_;
+    const Clock& clock_;
+    std::optional<std::uint64_t> seed_;
+    std::unique_ptr<server::GameServer> server_;
+    ReplyQueue replies_;
+    bool bReported_ = false;
+};
+
+}  // namespace ember

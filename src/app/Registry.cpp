@@ -1,0 +1,59 @@
+#include "app/Registry.h"
+
+#include "core/GameDataScript.h"
+#include "core/MainThread.h"
+#include "core/SceneNames.h"
+#include "core/startup/LoadAutosaveScript.h"
+#include "core/startup/LoadingSceneScript.h"
+#include "ui/BGMManager.h"
+#include "ui/effects/FPSDisplay.h"
+#include "ui/effects/TapEffects.h"
+#include "ui/popups/BasicConfirmPopupScript.h"
+#include "ui/popups/BasicPopupScript.h"
+#include "ui/popups/NewSurvivorPopup.h"
+
+namespace ember {
+namespace {
+
+void RegisterScenes(Engine& engine) {
+    engine.RegisterScene<LoadingSceneScript>(SceneNames::LOADING);
+    engine.RegisterScene<LoadAutosaveScript>(SceneNames::LOAD_AUTOSAVE);
+}
+
+void RegisterPools(ScreenHooks& hooks) {
+    // clang-format off
+    hooks.bootPools = {
+        TapCircleScript::InitPool,
+        TextDropScript::InitPool,
+        NewSurvivorPopup::InitPool,
+        BasicPopupScript::InitPool,
+        BasicConfirmPopupScript::InitPool,
+        ItemDropScript::InitPool,
+    };
+    hooks.scenePools = {
+        TapCircleScript::Cleanup,
+        ItemDropScript::Cleanup,
+        TextDropScript::Cleanup,
+    };
+    // clang-format on
+}
+
+/// What lives for the whole run, in the order in which it wakes.
+void WakePersistentObjects(const Services& services) {
+    GameDataScript::GetInstance();
+    AssetManager::GetInstance();
+    MainThread::GetInstance();
+    BGMManager::GetInstance();
+    if (services.bShowFps) FPSDisplay::GetInstance();
+}
+
+}  // namespace
+
+void RegisterGame(Engine& engine) {
+    RegisterScenes(engine);
+    WakePersistentObjects(engine.GetServices());
+    RegisterPools(MainThread::GetInstance().hooks);
+    engine.LoadScene(SceneNames::LOADING);
+}
+
+}  // namespace ember

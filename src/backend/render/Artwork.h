@@ -1,0 +1,75 @@
+#pragma once
+
+#include <compare>
+#include <map>
+#include <set>
+
+#include "backend/SvgRaster.h"
+#include "backend/render/Lettering.h"
+#include "platform/services/Graphics.h"
+
+namespace ember {
+
+/// What a bitmap shows, whatever its size.
+struct Subject {
+    DrawItem::Kind kind = DrawItem::Kind::Picture;
+    std::string sprite;
+    /// For a sliced or tiled sprite, in its object's own units.
+    int border = 0;
+    int ownWidth = 0;
+    int ownHeight = 0;
+    std::shared_ptr<const TextLayout> text;
+
+    auto operator<=>(const Subject&) const = default;
+};
+
+/// The game's pictures and type as bitmaps, each made at the size it is shown and kept within a budget.
+/// An unknown sprite is an empty bitmap, and is reported once.
+class Artwork final : public Graphics {
+public:
+    /// Throws when the fonts are missing.
+    explicit Artwork(const std::string& artFolder);
+
+    std::optional<Vec2> SpriteSize(const Sprite& sprite) override;
+    float Advance(char32_t character, bool bBold) override { return lettering_.Face(bBold).Advance(character); }
+
+    /// The bitmap lasts until the end of the next frame.
+    const Bitmap& Exact(const Subject& subject, int width, int height);
+    /// For something that may be growing or shrinking: a kept size near that one will do, until the same size
+    /// is asked for in two frames running.
+    const Bitmap& Near(const Subject& subject, int width, int height);
+
+    /// The budget goes by the number of pixels that the game's screen has.
+    void EndFrame(std::size_t screenPixels);
+    std::size_t Bytes() const { return pictures_.Bytes() + labels_.Bytes(); }
+
+private:
+    struct Key {
+        Subject subject;
+        int width;
+        int height;
+
+        auto operator<=>(const Key&) const = default;
+    };
+    using Cache = BoundedCache<Key, Bitmap>;
+
+    Cache& CacheOf(const Subject& subject) { return subject.text ? labels_ : pictures_; }
+    Bitmap Make(const Key& key);
+    Bitmap Rasterise(const Key& key);
+    Bitmap Slice(const Key& key);
+    Bitmap Tile(const Key& key);
+    const Bitmap& Magnified(const std::string& sprite, float magnification);
+
+    SpriteBook book_;
+    SvgRaster raster_{book_};
+    Lettering lettering_;
+    std::map<std::string, std::optional<Vec2>> sizes_;
+    std::set<std::string> reported_;
+    /// Labels come and go with every counter's tick; apart, they cannot crowd out the pictures.
+    Cache pictures_;
+    Cache labels_;
+    std::set<Key> putOff_;
+    std::set<Key> putOffLastFrame_;
+};
+
+}  // namespace ember

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace ember {
+
+/// Keeps what was drawn lately, up to a number of bytes. A Value has Bytes(). References last until EndFrame.
+template <class Key, class Value>
+class BoundedCache {
+public:
+    const Value* Find(const Key& key) {
+        const auto found = entries_.find(key);
+        return found == entries_.end() ? nullptr : &Use(found->second);
+    }
+
+    /// Calls `make` only when the value is not here.
+    const Value& Get(const Key& key, const auto& make) {
+        if (const Value* const kept = Find(key)) return *kept;
+        Entry& entry = entries_.emplace(key, Entry{make()}).first->second;
+        bytes_ += SizeOf(entry);
+        return Use(entry);
+    }
+
+    /// The first key from `key` on, in the keys' order.
+    const Key* KeyFrom(const Key& key) const {
+        const auto found = entries_.lower_bound(key);
+        return found == entries_.end() ? nullptr : &found->first;
+    }
+
+    /// Above the budget, drops what has gone unused the longest, but nothing that this frame used.
+    void EndFrame(std::size_t budget) {
+        if (bytes_ > budget) Shrink(budget - budget / 8);
+        ++frame_;
+    }
+
+    std::size_t Bytes() const { return bytes_; }
+
+private:
+    struct Entry {
+        Value value;
+        std::uint64_t lastUsed = 0;
+    };
+    using Entries = std::map<Key, Entry>;
+
+    static std::size_t SizeOf(const Entry& entry) { return sizeof(typename Entries::value_type) + entry.value.Bytes(); }
+
+    const Value& Use(Entry& entry) {
+        entry.lastUsed = frame_;
+        return entry.value;
+    }
+
+    void Shrink(std::size_t bytes) {
+        std::vector<typename Entries::iterator> idle;
+        for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+            if (entry->second.lastUsed != frame_) idle.push_back(entry);
+        }
+        std::ranges::sort(idle, {}, [](const auto& entry) { return entry->second.lastUsed; });
+        for (const auto& entry : idle) {
+            if (bytes_ <= bytes) break;
+            bytes_ -= SizeOf(entry->second);
+            entries_.erase(entry);
+        }
+    }
+
+    Entries entries_;
+    std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace ember

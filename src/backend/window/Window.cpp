@@ -1,0 +1,88 @@
+#include "backend/window/Window.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "backend/render/Viewport.h"
+
+namespace ember {
+namespace {
+
+/// Of the display's height; the rest is for the title bar and the desktop's panels.
+constexpr float OPENING_SHARE = 0.9F;
+constexpr float SMALLEST_SCALE = 0.25F;
+
+bool IsSet(const char* variable) {
+    const char* const value = SDL_getenv(variable);
+    return value && *value;
+}
+
+SDL_Point SizeAt(float scale) {
+    return {Viewport::Nearest(SCREEN_SIZE.x * scale), Viewport::Nearest(SCREEN_SIZE.y * scale)};
+}
+
+SDL_Point OpeningSize() {
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0) return SizeAt(1);
+    return SizeAt(std::max(SMALLEST_SCALE, Viewport(room.w, room.h).Scale() * OPENING_SHARE));
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    // Left to itself, SDL falls back on a driver that shows nothing.
+    std::string drivers = IsSet("DISPLAY") ? "x11," : "";
+    if (IsSet("WAYLAND_DISPLAY")) drivers += "wayland";
+    if (!IsSet("SDL_VIDEODRIVER")) {
+        if (drivers.empty()) throw std::runtime_error("there is no display to open a window on");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+    }
+    // X11 takes pixels as they are; loading OpenGL to hand them over would cost more than the whole game.
+    if (SDL_GetCurrentVideoDriver() == std::string("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+Window::Window(const char* title) {
+    const SDL_Point size = OpeningSize();
+    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    const SDL_Point smallest = SizeAt(SMALLEST_SCALE);
+    SDL_SetWindowMinimumSize(window_.get(), smallest.x, smallest.y);
+}
+
+void Window::SetIcon(const Bitmap& icon) {
+    if (!icon.pixels.empty()) SDL_SetWindowIcon(window_.get(), icon.ToSurface().get());
+}
+
+SDL_Point Window::SizeInPixels() const {
+    const SDL_Surface* const surface = SDL_GetWindowSurface(window_.get());
+    return surface ? SDL_Point{surface->w, surface->h} : SizeAt(1);
+}
+
+Vec2 Window::ToScreen(int x, int y) const {
+    const SDL_Point pixels = SizeInPixels();
+    int width = 0;
+    SDL_GetWindowSize(window_.get(), &width, nullptr);
+    const float density = static_cast<float>(pixels.x) / static_cast<float>(std::max(width, 1));
+    return Viewport(pixels.x, pixels.y).ToScreen(Vec2{static_cast<float>(x), static_cast<float>(y)} * density);
+}
+
+void Window::Present(const Bitmap& frame, SDL_Rect changed) {
+    const SDL_Surface* const surface = SDL_GetWindowSurface(window_.get());
+    if (!surface || surface->w != frame.width || surface->h != frame.height) return;
+    if (std::exchange(bStale_, false)) changed = {0, 0, frame.width, frame.height};
+    if (SDL_RectEmpty(&changed)) return;
+    Uint8* const target = static_cast<Uint8*>(surface->pixels) + std::ptrdiff_t{changed.y} * surface->pitch +
+                          std::ptrdiff_t{changed.x} * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(changed.w, changed.h, SDL_PIXELFORMAT_RGB888, frame.Row(changed.y) + changed.x, frame.Pitch(),
+                      surface->format->format, target, surface->pitch);
+    SDL_UpdateWindowSurfaceRects(window_.get(), &changed, 1);
+}
+
+}  // namespace ember

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "backend/render/Bitmap.h"
+#include "backend/system/Owned.h"
+#include "platform/Geometry.h"
+
+namespace ember {
+
+/// The game's resizable window, which opens as large as suits the display.
+class Window {
+public:
+    /// Throws when there is no display.
+    explicit Window(const char* title);
+
+    void SetIcon(const Bitmap& icon);
+    /// On a dense display this is more than the size by which the pointer goes.
+    SDL_Point SizeInPixels() const;
+    /// From the pointer's coordinates to the game's screen.
+    Vec2 ToScreen(int x, int y) const;
+
+    /// Shows the part of `frame` that changed, or all of it after Invalidate.
+    void Present(const Bitmap& frame, SDL_Rect changed);
+    void Invalidate() { bStale_ = true; }
+
+private:
+    struct Video {
+        Video();
+        ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    };
+
+    Video video_;
+    Owned<SDL_Window, SDL_DestroyWindow> window_;
+    bool bStale_ = true;
+};
+
+}  // namespace ember

@@ -1,0 +1,150 @@
+#include "backend/render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/widgets/Typesetter.h"
+#include "support/TempFolder.h"
+
+namespace ember {
+namespace {
+
+using Kind = DrawItem::Kind;
+
+constexpr Pixel WHITE = 0xFFFFFFFF;
+constexpr Pixel RED = 0xFFFF0000;
+constexpr Pixel BLUE = 0xFF0000FF;
+constexpr Pixel BAR = 0xFF12161D;
+
+/// A few sprites whose pixels are easy to foretell.
+struct TestArt : TempFolder {
+    TestArt() {
+        Add("framed", R"(<rect width="40" height="40" fill="#f00"/><rect x="10" y="10" width="20" height="20" fill="#00f"/>)");
+        Add("halves", R"(<rect width="40" height="40" fill="#f00"/><rect x="20" width="20" height="40" fill="#00f"/>)");
+        Add("disc", R"(<circle cx="20" cy="20" r="17" fill="#fff"/>)");
+    }
+    void Add(const std::string& name, const std::string& shapes) const {
+        std::ofstream(File(name + ".svg")) << R"(<svg width="40" height="40">)" << shapes << "</svg>";
+    }
+};
+
+class Rendering : public testing::Test {
+protected:
+    static DrawItem Item(Kind kind, Rect rect, Sprite sprite = {}) {
+        return {.kind = kind, .rect = rect, .clip = SCREEN_RECT, .sprite = std::move(sprite), .border = 10};
+    }
+    static DrawItem Scaled(float scale) {
+        DrawItem item = Item(Kind::Picture, {0, 0, 200 * scale, 200 * scale}, "framed");
+        item.scale = {scale, scale};
+        return item;
+    }
+    DrawItem Words(const std::string& text, Rect rect, TextStyle style = {}) {
+        DrawItem item = Item(Kind::Text, rect);
+        item.text = std::make_shared<TextLayout>(Typeset(text, style, {rect.width, rect.height}, artwork));
+        return item;
+    }
+    SDL_Rect Draw(const DrawList& list) { return renderer.Draw(list, 640, 1136); }
+    Pixel At(int x, int y) const { return renderer.Frame().Row(y)[x]; }
+
+    TestArt art;
+    Artwork artwork{art.Path()};
+    Renderer renderer{artwork};
+};
+
+TEST_F(Rendering, AWindowIsLetterboxedAndItsPicturesStaySharp) {
+    renderer.Draw({Item(Kind::Fill, {-50, 0, 900, 1136}), Item(Kind::Picture, {0, 0, 200, 200}, "halves")}, 1480, 2272);
+    EXPECT_EQ(At(99, 1000), BAR);
+    EXPECT_EQ(At(100, 1000), WHITE);
+    EXPECT_EQ(At(1380, 1000), BAR);
+    EXPECT_EQ(At(299, 50), RED);
+    EXPECT_EQ(At(300, 50), BLUE);
+    EXPECT_EQ(Viewport(1480, 2272).ToScreen({300, 50}), (Vec2{100, 25}));
+}
+
+TEST_F(Rendering, SlicesTilesMirrorsTurnsTintsAndClips) {
+    DrawList list{Item(Kind::Sliced, {0, 0, 300, 100}, "framed"), Item(Kind::Tiled, {0, 200, 100, 100}, "halves"),
+                  Item(Kind::Picture, {0, 400, 40, 40}, "halves"), Item(Kind::Picture, {0, 500, 40, 40}, "halves"),
+                  Item(Kind::Picture, {0, 600, 40, 40}, "disc")};
+    list[2].scale.x = -1;
+    list[3].rotation = 90;
+    list[4].color = {1, 0, 0};
+    list[4].clip = {0, 0, 20, 1136};
+    Draw(list);
+    const struct {
+        int x, y;
+        Pixel expected;
+    } probes[] = {{9, 50, RED},   {10, 50, BLUE},  {289, 89, BLUE}, {290, 89, RED}, {150, 90, RED}, {39, 290, BLUE},
+                  {40, 290, RED}, {100, 290, BAR}, {19, 420, BLUE}, {20, 420, RED}, {20, 505, BLUE}, {20, 535, RED},
+                  {19, 620, RED}, {20, 620, BAR}};
+    for (const auto& [x, y, expected] : probes) EXPECT_EQ(At(x, y), expected) << x << ", " << y;
+}
+
+TEST_F(Rendering, SoftEdgesHaveNoDarkFringe) {
+    DrawList list{Item(Kind::Fill, SCREEN_RECT), Item(Kind::Picture, {0, 0, 77, 77}, "disc"), Words("Ember", {0, 100, 200, 50})};
+    list[1].rotation = 33;
+    list[2].color.a = 0.5F;
+    Draw(list);
+    EXPECT_GE(std::ranges::min(renderer.Frame().pixels), 0xFFFEFEFE);
+}
+
+TEST_F(Rendering, LettersStandOnTheirBaselineInsideTheirLines) {
+    const DrawItem item = Words("HEH", {100, 100, 300, 100}, {.size = 60});
+    Draw({item});
+    SDL_Rect ink{};
+    for (SDL_Rect pixel{0, 0, 1, 1}; pixel.y < 300; ++pixel.y) {
+        for (pixel.x = 0; pixel.x < 640; ++pixel.x) {
+            if (At(pixel.x, pixel.y) != BAR) SDL_UnionRect(&ink, &pixel, &ink);
+        }
+    }
+    EXPECT_NEAR(ink.y + ink.h, 100 + item.text->glyphs[0].pen.y, 1.5);
+    EXPECT_NEAR(ink.x + ink.w / 2.0, 250, 1.5);
+    EXPECT_NEAR(ink.w, item.text->bounds.width - 6, 4);
+    EXPECT_NEAR(ink.h, 43, 1.5);
+}
+
+TEST_F(Rendering, OnlyWhatChangedIsDrawnAndTheResultIsTheWholeFrames) {
+    DrawList list{Item(Kind::Sliced, {0, 0, 600, 600}, "framed"), Item(Kind::Picture, {50, 50, 90, 90}, "disc"), Words("12", {60, 60, 80, 40})};
+    list[1].rotation = 10;
+    Draw(list);
+    EXPECT_EQ(Draw(list).w, 0);
+
+    list[2] = Words("345", {90, 60, 80, 40});
+    list.insert(list.begin() + 2, Item(Kind::Fill, {100, 100, 10, 10}));
+    EXPECT_LT(Draw(list).w, 100);
+    list.erase(list.begin() + 2);
+    Draw(list);
+    Renderer fresh(artwork);
+    fresh.Draw(list, 640, 1136);
+    EXPECT_TRUE(renderer.Frame().pixels == fresh.Frame().pixels);
+}
+
+TEST_F(Rendering, AGrowingPictureBorrowsASizeAndIsSharpenedWhenItRests) {
+    Draw({Scaled(1)});
+    const std::size_t bytes = artwork.Bytes();
+    for (const float scale : {0.5F, 0.8F, 1.1F, 1.3F}) Draw({Scaled(scale)});
+    EXPECT_EQ(artwork.Bytes(), bytes);
+    EXPECT_NE(At(65, 130), BLUE);
+    Draw({Scaled(1.3F)});
+    EXPECT_EQ(At(65, 130), BLUE);
+    EXPECT_EQ(Draw({Scaled(1.3F)}).w, 0);
+}
+
+TEST_F(Rendering, TheCachesAreBounded) {
+    for (int frame = 0; frame < 150; ++frame) {
+        const float side = 300 + static_cast<float>(frame);
+        Draw({Item(Kind::Picture, {0, 0, side, side}, "halves"), Words(std::to_string(frame), {0, 0, 600, 300}, {.size = 200})});
+    }
+    EXPECT_LT(artwork.Bytes(), 30U << 20);
+}
+
+TEST_F(Rendering, OddItemsDrawNothingAndAnUnknownSpriteIsReportedOnce) {
+    testing::internal::CaptureStderr();
+    Draw({Item(Kind::Picture, {0, 0, 50, 50}, "ghost"), Item(Kind::Sliced, {0, 0, 70, 70}, "ghost"), Scaled(0), Scaled(NAN), Words("", {0, 0, 9, 9}),
+          Item(Kind::Picture, {1e20F, 0, 1e9F, 1e9F}, "disc")});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Ember Hollow: there is no picture \"ghost\"\n");
+    EXPECT_EQ(std::ranges::count(renderer.Frame().pixels, BAR), 640 * 1136);
+}
+
+}  // namespace
+}  // namespace ember

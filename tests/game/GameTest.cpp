@@ -1,0 +1,226 @@
+#include "game/GameTest.h"
+
+#include <map>
+#include <set>
+
+#include "app/drive/Commands.h"
+#include "app/drive/Selector.h"
+#include "backend/net/ReplyQueue.h"
+#include "platform/scene/Engine.h"
+#include "support/TempFolder.h"
+
+namespace ember {
+
+struct GameTest::State {
+    /// Stands between the game and the server: logs, scripts and holds back.
+    class Network final : public HttpClient {
+    public:
+        Network(State& state, HttpClient& real) : state_(state), real_(real) {}
+
+        void Send(HttpRequest request, Callback onDone) override {
+            const SentRequest sent = state_.requests.emplace_back(request);
+            auto responder = state_.responders.find(sent.endpoint);
+            if (responder == state_.responders.end()) responder = state_.responders.find("*");
+            const auto real = [&] { return AskServer(request); };
+            const bool bScripted = responder != state_.responders.end();
+            onTheWay_.push_back({sent.endpoint, std::move(onDone), bScripted ? responder->second(sent, real) : real()});
+        }
+        void Poll() override {
+            std::erase_if(onTheWay_, [&](const Pending& reply) {
+                if (state_.held.contains(reply.endpoint)) return false;
+                arrived_.Add(reply.onDone, reply.response);
+                return true;
+            });
+            arrived_.Deliver();
+        }
+        int InFlight() const override { return static_cast<int>(onTheWay_.size()) + arrived_.Size(); }
+
+    private:
+        struct Pending {
+            std::string endpoint;
+            Callback onDone;
+            HttpResponse response;
+        };
+
+        HttpResponse AskServer(const HttpRequest& request) {
+            HttpResponse answer;
+            real_.Send(request, [&](const HttpResponse& response) { answer = response; });
+            real_.WaitForReplies();
+            real_.Poll();
+            return answer;
+        }
+
+        State& state_;
+        HttpClient& real_;
+        std::vector<Pending> onTheWay_;
+        ReplyQueue arrived_;
+    };
+
+    TempFolder home;
+    double now = ParseLocalTime("2026-03-15T12:00:00").value();
+    std::map<std::string, Responder> responders;
+    std::set<std::string> held;
+    std::vector<SentRequest> requests;
+    std::unique_ptr<Driver> driver;
+    bool bRunning = false;
+};
+
+GameTest::GameTest() : state_(std::make_unique<State>()) {}
+
+GameTest::~GameTest() = default;
+
+void GameTest::TearDown() {
+    Quit();
+}
+
+Driver& GameTest::GetDriver() {
+    if (!state_->driver) {
+        if (options.home.empty()) options.home = state_->home.Path();
+        state_->driver = std::make_unique<Driver>(options, state_->now);
+        state_->driver->WrapHttp([&](HttpClient& real) { return std::make_unique<State::Network>(*state_, real); });
+    }
+    return *state_->driver;
+}
+
+const std::string& GameTest::Home() const {
+    return options.home.empty() ? state_->home.Path() : options.home;
+}
+
+void GameTest::EndRun(bool bInOrder) {
+    if (!state_->driver) return;
+    if (std::exchange(state_->bRunning, false)) {
+        const Engine& engine = state_->driver->GetEngine();
+        EXPECT_EQ(engine.ErrorCount(), 0) << "the frame loop dropped an exception: " << engine.LastError();
+    }
+    if (bInOrder) state_->driver->Quit();
+    state_->now = state_->driver->Now();
+    state_->driver.reset();
+}
+
+void GameTest::SetTime(const std::string& localTime) {
+    Quit();
+    state_->now = ParseLocalTime(localTime).value();
+}
+
+void GameTest::Set(const std::string& key, const std::optional<std::string>& value) {
+    GetDriver().Set(key, value);
+}
+
+std::string GameTest::Get(const std::string& key) {
+    return GetDriver().Get(key).value_or("");
+}
+
+void GameTest::Start() {
+    GetDriver().Start(registry);
+    state_->bRunning = true;
+}
+
+void GameTest::Quit() {
+    EndRun(true);
+}
+
+void GameTest::Crash() {
+    EndRun(false);
+}
+
+void GameTest::Restart(double secondsClosed) {
+    Quit();
+    state_->now += secondsClosed;
+    Start();
+}
+
+void GameTest::Wait(double seconds) {
+    GetDriver().Wait(seconds);
+}
+
+void GameTest::WaitFor(const std::string& selector, double seconds) {
+    const double deadline = GetDriver().Now() + seconds;
+    while (!Exists(selector) && GetDriver().Now() < deadline) Wait(1.0 / Driver::FRAMES_PER_SECOND);
+    GetDriver().Find(selector);
+}
+
+void GameTest::Away(double seconds) {
+    GetDriver().Away(seconds);
+}
+
+void GameTest::Tap(const std::string& selector) {
+    GetDriver().Tap(selector);
+}
+
+bool GameTest::TryTap(const std::string& selector) {
+    try {
+        Tap(selector);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+void GameTest::Type(const std::string& text) {
+    GetDriver().Type(text);
+}
+
+void GameTest::Shot(const std::string& file) {
+    GetDriver().Shot(file);
+}
+
+std::string GameTest::Scene() {
+    return GetDriver().GetEngine().SceneName();
+}
+
+int GameTest::Count(const std::string& selector) {
+    return static_cast<int>(GetDriver().FindAll(selector).size());
+}
+
+std::vector<std::string> GameTest::Texts(const std::string& selector) {
+    Object& root = selector.empty() ? GetDriver().GetEngine().Stage() : GetDriver().Find(selector);
+    std::vector<std::string> texts;
+    root.ForEachActive([&](const Object& object) {
+        if (const auto text = TextOf(object)) texts.push_back(*text);
+    });
+    return texts;
+}
+
+std::string GameTest::Text(const std::string& selector) {
+    const std::vector<std::string> texts = Texts(selector);
+    if (texts.empty()) throw std::runtime_error(selector + " has no text");
+    return texts.front();
+}
+
+std::string GameTest::SpriteName(const std::string& selector) {
+    std::optional<std::string> sprite;
+    GetDriver().Find(selector).ForEachActive([&](const Object& object) {
+        if (!sprite) sprite = SpriteOf(object);
+    });
+    return sprite.value_or("");
+}
+
+void GameTest::Reply(const std::string& endpoint, const std::string& body) {
+    Reply(endpoint, HttpResponse::Ok(body));
+}
+
+void GameTest::Reply(const std::string& endpoint, const HttpResponse& response) {
+    Respond(endpoint, [response](const auto&, const auto&) { return response; });
+}
+
+void GameTest::Respond(const std::string& endpoint, Responder responder) {
+    state_->responders[endpoint] = std::move(responder);
+}
+
+void GameTest::ReplyNormally(const std::string& endpoint) {
+    state_->responders.erase(endpoint);
+}
+
+void GameTest::HoldReplies(const std::string& endpoint) {
+    state_->held.insert(endpoint);
+}
+
+void GameTest::ReleaseReplies(const std::string& endpoint) {
+    state_->held.erase(endpoint);
+}
+
+std::vector<SentRequest>& GameTest::Requests() {
+    return state_->requests;
+}
+
+}  // namespace ember
