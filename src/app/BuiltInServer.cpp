@@ -22,7 +22,8 @@ HttpResponse BuiltInServer::Answer(const HttpRequest& request) {
         server::Reply reply = server_->Handle(Url::EndpointOf(request.url), query);
         return HttpResponse::WithStatus(reply.status, std::move(reply.body));
     } catch (const std::runtime_error& error) {
-        if (!std::exchange(bReported_, true)) Report("the built-in server cannot use " + databasePath_ + ": " + error.what());
+        if (!std::exchange(bReported_, true))
+            Report("the built-in server cannot use " + databasePath_ + ": " + error.what());
         return HttpResponse::Unreachable();
     }
 }

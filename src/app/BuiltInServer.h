@@ -23,7 +23,9 @@ public:
     BuiltInServer(std::string databasePath, const Clock& clock, std::optional<std::uint64_t> seed);
     ~BuiltInServer() override;
 
-    void Send(HttpRequest request, Callback onDone) override { replies_.Add(std::move(onDone), Answer(request)); }
+    void Send(HttpRequest request, Callback onDone) override {
+        replies_.Add(std::move(onDone), Answer(request));
+    }
     void Poll() override { replies_.Deliver(); }
     int InFlight() const override { return replies_.Size(); }
 

@@ -12,7 +12,8 @@ GameOptions Completed(GameOptions options) {
     if (options.home.empty()) options.home = HomeFolder::DefaultPath();
     if (options.server.empty()) return options;
     if (!CurlClient::Accepts(options.server)) {
-        throw std::runtime_error("the server's address must begin with https://, or with http:// for this machine");
+        throw std::runtime_error(
+            "the server's address must begin with https://, or with http:// for this machine");
     }
     while (options.server.ends_with('/')) options.server.pop_back();
     return options;
@@ -36,8 +37,8 @@ Game::~Game() {
 }
 
 Engine& Game::Start(Audio& audio, Device& device, HttpClient& http, const Registry& registry) {
-    engine_ = std::make_unique<Engine>(Services{clock_, settings_, http, audio, store_, adverts_, device, page_,
-                                                artwork_, options_.server, options_.bShowFps});
+    engine_ = std::make_unique<Engine>(Services{clock_, settings_, http, audio, store_, adverts_, device,
+                                                page_, artwork_, options_.server, options_.bShowFps});
     MathLibrary::SetClock(&clock_);
     if (options_.seed) MathLibrary::Seed(*options_.seed);
     engine_->Dispatch([&] { registry(*engine_); });

@@ -1,12 +1,12 @@
 #include "app/Play.h"
 
 #include "app/Assets.h"
-#include "platform/sound/SoundBook.h"
 #include "backend/audio/SdlAudio.h"
 #include "backend/system/SystemClock.h"
 #include "backend/window/DesktopDevice.h"
 #include "backend/window/GameLoop.h"
 #include "backend/window/Window.h"
+#include "platform/sound/SoundBook.h"
 
 namespace ember {
 namespace {
@@ -16,7 +16,8 @@ constexpr int ICON_WIDTH = 96;
 
 void ShowIcon(Window& window, Artwork& artwork) {
     const auto size = artwork.SpriteSize(ICON);
-    if (size) window.SetIcon(artwork.Exact({.sprite = ICON}, ICON_WIDTH, ToInt(ICON_WIDTH * size->y / size->x)));
+    if (size)
+        window.SetIcon(artwork.Exact({.sprite = ICON}, ICON_WIDTH, ToInt(ICON_WIDTH * size->y / size->x)));
 }
 
 }  // namespace
@@ -27,7 +28,8 @@ void Play(const GameOptions& options, const Game::Registry& registry) {
     Game game(options, clock);
     Window window("Ember Hollow");
     ShowIcon(window, game.GetArtwork());
-    SdlAudio audio([book = SoundBook(FindAssets() + "/sound")](const std::string& clip) { return book.Render(clip); });
+    SdlAudio audio(
+        [book = SoundBook(FindAssets() + "/sound")](const std::string& clip) { return book.Render(clip); });
     DesktopDevice device(game.GetHome().DeviceIdentifier());
 
     Engine& engine = game.Start(audio, device, game.GetHttp(), registry);

@@ -1,7 +1,6 @@
-#include "backend/window/FrameClock.h"
-
 #include <gmock/gmock.h>
 
+#include "backend/window/FrameClock.h"
 #include "platform/scene/Engine.h"
 #include "support/FakeServices.h"
 

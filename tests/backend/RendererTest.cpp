@@ -1,9 +1,8 @@
-#include "backend/render/Renderer.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "backend/render/Renderer.h"
 #include "platform/widgets/Typesetter.h"
 #include "support/TempFolder.h"
 
@@ -20,8 +19,10 @@ constexpr Pixel BAR = 0xFF12161D;
 /// A few sprites whose pixels are easy to foretell.
 struct TestArt : TempFolder {
     TestArt() {
-        Add("framed", R"(<rect width="40" height="40" fill="#f00"/><rect x="10" y="10" width="20" height="20" fill="#00f"/>)");
-        Add("halves", R"(<rect width="40" height="40" fill="#f00"/><rect x="20" width="20" height="40" fill="#00f"/>)");
+        Add("framed",
+            R"(<rect width="40" height="40" fill="#f00"/><rect x="10" y="10" width="20" height="20" fill="#00f"/>)");
+        Add("halves",
+            R"(<rect width="40" height="40" fill="#f00"/><rect x="20" width="20" height="40" fill="#00f"/>)");
         Add("disc", R"(<circle cx="20" cy="20" r="17" fill="#fff"/>)");
     }
     void Add(const std::string& name, const std::string& shapes) const {
@@ -53,7 +54,8 @@ protected:
 };
 
 TEST_F(Rendering, AWindowIsLetterboxedAndItsPicturesStaySharp) {
-    renderer.Draw({Item(Kind::Fill, {-50, 0, 900, 1136}), Item(Kind::Picture, {0, 0, 200, 200}, "halves")}, 1480, 2272);
+    renderer.Draw({Item(Kind::Fill, {-50, 0, 900, 1136}), Item(Kind::Picture, {0, 0, 200, 200}, "halves")},
+                  1480, 2272);
     EXPECT_EQ(At(99, 1000), BAR);
     EXPECT_EQ(At(100, 1000), WHITE);
     EXPECT_EQ(At(1380, 1000), BAR);
@@ -63,9 +65,10 @@ TEST_F(Rendering, AWindowIsLetterboxedAndItsPicturesStaySharp) {
 }
 
 TEST_F(Rendering, SlicesTilesMirrorsTurnsTintsAndClips) {
-    DrawList list{Item(Kind::Sliced, {0, 0, 300, 100}, "framed"), Item(Kind::Tiled, {0, 200, 100, 100}, "halves"),
-                  Item(Kind::Picture, {0, 400, 40, 40}, "halves"), Item(Kind::Picture, {0, 500, 40, 40}, "halves"),
-                  Item(Kind::Picture, {0, 600, 40, 40}, "disc")};
+    DrawList list{
+        Item(Kind::Sliced, {0, 0, 300, 100}, "framed"), Item(Kind::Tiled, {0, 200, 100, 100}, "halves"),
+        Item(Kind::Picture, {0, 400, 40, 40}, "halves"), Item(Kind::Picture, {0, 500, 40, 40}, "halves"),
+        Item(Kind::Picture, {0, 600, 40, 40}, "disc")};
     list[2].scale.x = -1;
     list[3].rotation = 90;
     list[4].color = {1, 0, 0};
@@ -74,14 +77,15 @@ TEST_F(Rendering, SlicesTilesMirrorsTurnsTintsAndClips) {
     const struct {
         int x, y;
         Pixel expected;
-    } probes[] = {{9, 50, RED},   {10, 50, BLUE},  {289, 89, BLUE}, {290, 89, RED}, {150, 90, RED}, {39, 290, BLUE},
-                  {40, 290, RED}, {100, 290, BAR}, {19, 420, BLUE}, {20, 420, RED}, {20, 505, BLUE}, {20, 535, RED},
-                  {19, 620, RED}, {20, 620, BAR}};
+    } probes[] = {{9, 50, RED},    {10, 50, BLUE}, {289, 89, BLUE}, {290, 89, RED},  {150, 90, RED},
+                  {39, 290, BLUE}, {40, 290, RED}, {100, 290, BAR}, {19, 420, BLUE}, {20, 420, RED},
+                  {20, 505, BLUE}, {20, 535, RED}, {19, 620, RED},  {20, 620, BAR}};
     for (const auto& [x, y, expected] : probes) EXPECT_EQ(At(x, y), expected) << x << ", " << y;
 }
 
 TEST_F(Rendering, SoftEdgesHaveNoDarkFringe) {
-    DrawList list{Item(Kind::Fill, SCREEN_RECT), Item(Kind::Picture, {0, 0, 77, 77}, "disc"), Words("Ember", {0, 100, 200, 50})};
+    DrawList list{Item(Kind::Fill, SCREEN_RECT), Item(Kind::Picture, {0, 0, 77, 77}, "disc"),
+                  Words("Ember", {0, 100, 200, 50})};
     list[1].rotation = 33;
     list[2].color.a = 0.5F;
     Draw(list);
@@ -104,7 +108,8 @@ TEST_F(Rendering, LettersStandOnTheirBaselineInsideTheirLines) {
 }
 
 TEST_F(Rendering, OnlyWhatChangedIsDrawnAndTheResultIsTheWholeFrames) {
-    DrawList list{Item(Kind::Sliced, {0, 0, 600, 600}, "framed"), Item(Kind::Picture, {50, 50, 90, 90}, "disc"), Words("12", {60, 60, 80, 40})};
+    DrawList list{Item(Kind::Sliced, {0, 0, 600, 600}, "framed"),
+                  Item(Kind::Picture, {50, 50, 90, 90}, "disc"), Words("12", {60, 60, 80, 40})};
     list[1].rotation = 10;
     Draw(list);
     EXPECT_EQ(Draw(list).w, 0);
@@ -133,14 +138,16 @@ TEST_F(Rendering, AGrowingPictureBorrowsASizeAndIsSharpenedWhenItRests) {
 TEST_F(Rendering, TheCachesAreBounded) {
     for (int frame = 0; frame < 150; ++frame) {
         const float side = 300 + static_cast<float>(frame);
-        Draw({Item(Kind::Picture, {0, 0, side, side}, "halves"), Words(std::to_string(frame), {0, 0, 600, 300}, {.size = 200})});
+        Draw({Item(Kind::Picture, {0, 0, side, side}, "halves"),
+              Words(std::to_string(frame), {0, 0, 600, 300}, {.size = 200})});
     }
     EXPECT_LT(artwork.Bytes(), 30U << 20);
 }
 
 TEST_F(Rendering, OddItemsDrawNothingAndAnUnknownSpriteIsReportedOnce) {
     testing::internal::CaptureStderr();
-    Draw({Item(Kind::Picture, {0, 0, 50, 50}, "ghost"), Item(Kind::Sliced, {0, 0, 70, 70}, "ghost"), Scaled(0), Scaled(NAN), Words("", {0, 0, 9, 9}),
+    Draw({Item(Kind::Picture, {0, 0, 50, 50}, "ghost"), Item(Kind::Sliced, {0, 0, 70, 70}, "ghost"),
+          Scaled(0), Scaled(NAN), Words("", {0, 0, 9, 9}),
           Item(Kind::Picture, {1e20F, 0, 1e9F, 1e9F}, "disc")});
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Ember Hollow: there is no picture \"ghost\"\n");
     EXPECT_EQ(std::ranges::count(renderer.Frame().pixels, BAR), 640 * 1136);

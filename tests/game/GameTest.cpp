@@ -23,7 +23,8 @@ struct GameTest::State {
             if (responder == state_.responders.end()) responder = state_.responders.find("*");
             const auto real = [&] { return AskServer(request); };
             const bool bScripted = responder != state_.responders.end();
-            onTheWay_.push_back({sent.endpoint, std::move(onDone), bScripted ? responder->second(sent, real) : real()});
+            onTheWay_.push_back(
+                {sent.endpoint, std::move(onDone), bScripted ? responder->second(sent, real) : real()});
         }
         void Poll() override {
             std::erase_if(onTheWay_, [&](const Pending& reply) {
@@ -77,7 +78,8 @@ Driver& GameTest::GetDriver() {
     if (!state_->driver) {
         if (options.home.empty()) options.home = state_->home.Path();
         state_->driver = std::make_unique<Driver>(options, state_->now);
-        state_->driver->WrapHttp([&](HttpClient& real) { return std::make_unique<State::Network>(*state_, real); });
+        state_->driver->WrapHttp(
+            [&](HttpClient& real) { return std::make_unique<State::Network>(*state_, real); });
     }
     return *state_->driver;
 }

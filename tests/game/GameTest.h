@@ -18,7 +18,8 @@ namespace ember {
 class GameTest : public testing::Test {
 protected:
     /// Gets a request and the real server's way of answering it, which it need not call.
-    using Responder = std::function<HttpResponse(const SentRequest&, const std::function<HttpResponse()>& real)>;
+    using Responder =
+        std::function<HttpResponse(const SentRequest&, const std::function<HttpResponse()>& real)>;
 
     GameTest();
     ~GameTest() override;
@@ -73,7 +74,9 @@ protected:
     void ReleaseReplies(const std::string& endpoint);
     /// Everything that was sent since the test began, oldest first.
     std::vector<SentRequest>& Requests();
-    std::vector<SentRequest> Requests(const std::string& endpoint) { return RequestsTo(Requests(), endpoint); }
+    std::vector<SentRequest> Requests(const std::string& endpoint) {
+        return RequestsTo(Requests(), endpoint);
+    }
 
     /// For the rest: Touch, Drag, Find, Now, GetEffects (sounds and links), GetEngine.
     Driver& GetDriver();

@@ -30,7 +30,8 @@ std::vector<Vec2> PointsOf(const Object& object) {
     const Vec2 step = Vec2{rect.width, rect.height} * (1.F / (2 * GRID_REACH + 1));
     for (int row = -GRID_REACH; row <= GRID_REACH; ++row) {
         for (int column = -GRID_REACH; column <= GRID_REACH; ++column) {
-            points.push_back(rect.Centre() + step * Vec2{static_cast<float>(column), static_cast<float>(row)});
+            points.push_back(rect.Centre() +
+                             step * Vec2{static_cast<float>(column), static_cast<float>(row)});
         }
     }
     std::ranges::stable_sort(points, {}, [&](Vec2 point) { return (point - rect.Centre()).Length(); });
@@ -75,7 +76,8 @@ std::optional<Vec2> FindPoint(const Object& target, const Input& input) {
         if (inner && inner->GetObject().IsWithin(target)) return points.front();
     }
     for (const Vec2 point : points) {
-        if (button ? input.TapTarget(point) == button : ReachesPlainObject(target, point, input)) return point;
+        if (button ? input.TapTarget(point) == button : ReachesPlainObject(target, point, input))
+            return point;
     }
     return std::nullopt;
 }

@@ -37,7 +37,11 @@ Answer& Answer::Text(std::string_view name, const std::optional<std::string>& te
 }
 
 Answer& Answer::Rectangle(std::string_view name, const Rect& rect) {
-    return Raw(name, "[" + Join({ToHundredths(rect.x), ToHundredths(rect.y), ToHundredths(rect.width), ToHundredths(rect.height)}, ",") + "]");
+    return Raw(name, "[" +
+                         Join({ToHundredths(rect.x), ToHundredths(rect.y), ToHundredths(rect.width),
+                               ToHundredths(rect.height)},
+                              ",") +
+                         "]");
 }
 
 Answer& Answer::List(std::string_view name, const std::vector<Answer>& answers) {

@@ -41,7 +41,8 @@ public:
     double Number() {
         const std::string word = Word();
         const auto number = ParseNumber(word);
-        if (!number || std::abs(*number) > LARGEST_NUMBER) throw std::runtime_error("not a usable number: " + word);
+        if (!number || std::abs(*number) > LARGEST_NUMBER)
+            throw std::runtime_error("not a usable number: " + word);
         return *number;
     }
     Vec2 Point() { return {static_cast<float>(Number()), static_cast<float>(Number())}; }
@@ -73,7 +74,8 @@ void Dump(Call& call) {
     std::vector<Answer> objects;
     call.driver.GetEngine().Stage().ForEachActive([&](const Object& object) {
         if (!object.Parent()) return;
-        Answer& entry = objects.emplace_back().Text("path", object.Path()).Rectangle("rect", object.ScreenRect());
+        Answer& entry =
+            objects.emplace_back().Text("path", object.Path()).Rectangle("rect", object.ScreenRect());
         if (const auto text = TextOf(object)) entry.Text("text", text);
         if (const auto sprite = SpriteOf(object)) entry.Text("sprite", sprite);
         if (const auto action = ActionOf(object)) entry.Text("action", action);
@@ -145,7 +147,9 @@ std::optional<double> ParseLocalTime(const std::string& text) {
     std::istringstream reader(text);
     if (text.size() != std::string_view("2026-03-15T12:00:00").size()) return std::nullopt;
     if (!(reader >> std::get_time(&fields, "%Y-%m-%dT%H:%M:%S"))) return std::nullopt;
-    const DateTime time{FIRST_YEAR_OF_TM + fields.tm_year, fields.tm_mon + 1, fields.tm_mday, fields.tm_hour, fields.tm_min, static_cast<double>(fields.tm_sec)};
+    const DateTime time{
+        FIRST_YEAR_OF_TM + fields.tm_year, fields.tm_mon + 1, fields.tm_mday, fields.tm_hour, fields.tm_min,
+        static_cast<double>(fields.tm_sec)};
     // A day that the month does not have would carry over into the next.
     return DateTime::FromSeconds(time.ToSeconds()) == time ? std::optional(time.ToSeconds()) : std::nullopt;
 }

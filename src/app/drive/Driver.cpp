@@ -87,7 +87,8 @@ void Driver::Quit() {
 void Driver::Wait(double seconds) {
     constexpr double ROUNDING_SLACK = 1e-3;
     GetEngine();
-    for (std::int64_t left = ToInt64(std::ceil(seconds * FRAMES_PER_SECOND - ROUNDING_SLACK)); left > 0; --left) {
+    for (std::int64_t left = ToInt64(std::ceil(seconds * FRAMES_PER_SECOND - ROUNDING_SLACK)); left > 0;
+         --left) {
         ++state_->clock.frames;
         RunFrame();
     }
@@ -148,7 +149,8 @@ void Driver::Picture(const std::string& name, const std::string& file) {
     Artwork& artwork = state_->game.GetArtwork();
     const auto size = artwork.SpriteSize(Sprite(name));
     if (!size) throw std::runtime_error("there is no picture " + name);
-    const Bitmap& picture = artwork.Exact({.sprite = name}, Viewport::Nearest(size->x), Viewport::Nearest(size->y));
+    const Bitmap& picture =
+        artwork.Exact({.sprite = name}, Viewport::Nearest(size->x), Viewport::Nearest(size->y));
     if (picture.pixels.empty()) throw std::runtime_error("cannot draw " + name);
     picture.SavePng(file);
     artwork.EndFrame(0);

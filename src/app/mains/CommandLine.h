@@ -16,7 +16,8 @@ inline constexpr int EXIT_BAD_OPTION = 2;
 /// The options that the game and the driver share.
 inline void AddGameOptions(CLI::App& program, GameOptions& options) {
     program.add_option("--home", options.home, "The folder that holds the saved game")->type_name("DIR");
-    program.add_option("--server", options.server, "A server's base address, in place of the built-in server")
+    program
+        .add_option("--server", options.server, "A server's base address, in place of the built-in server")
         ->type_name("URL")
         ->envname("EMBER_HOLLOW_SERVER");
 }

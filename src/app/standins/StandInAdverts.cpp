@@ -19,7 +19,8 @@ private:
         Object& card = BuildCard(680, "ADVERT", "iconBooster");
         Picture(card, "advertPicture", {0, 120, 240, 240}, "coffeeBoosterPhoto");
         Text(card, "advertSlogan", {0, -40, 480, 50}, HEADING.Colored(GOLD), "HOLLOW ROAST COFFEE");
-        Text(card, "advertText", {0, -88, 480, 44}, BODY, "Strong enough to wake the dead. Sorry about that.");
+        Text(card, "advertText", {0, -88, 480, 44}, BODY,
+             "Strong enough to wake the dead. Sorry about that.");
         progress_ = Bar(card, "advertProgress", {0, -146, 460, 22}, ORANGE);
         countdown_ = Text(card, "advertCountdown", {0, -184, 480, 32}, STRONG.Colored(MIST));
         TextButton(card, "skipButton", {0, -266, 230, 80}, Tone::Slate, "SKIP", HANDLER(SkipAdvert));

@@ -38,7 +38,8 @@ constexpr Listing LISTINGS[] = {
 
 /// Fills in what the game has left to the store.
 void List(StoreProduct& product) {
-    const Listing& listing = *std::ranges::find_if(LISTINGS, [&](const Listing& row) { return product.id.ends_with(row.idEnding); });
+    const Listing& listing = *std::ranges::find_if(
+        LISTINGS, [&](const Listing& row) { return product.id.ends_with(row.idEnding); });
     if (product.title.empty()) product.title = listing.title;
     if (product.price.empty()) product.price = listing.price;
 }
@@ -55,7 +56,9 @@ private:
         Text(card, "productTitle", {0, 130, 480, 56}, HEADING.Sized(34), product_.title);
         Text(card, "productPrice", {0, 62, 480, 64}, HEADING.Sized(48).Colored(GOLD), product_.price);
         Object& notice = Plate(card, "notice", {0, -50, 480, 110}, Surface::Well);
-        Text(notice, "noticeText", {0, 0, 440, 94}, BODY, "No money is taken. This store only stands in for a real one, and the goods are yours for free.");
+        Text(
+            notice, "noticeText", {0, 0, 440, 94}, BODY,
+            "No money is taken. This store only stands in for a real one, and the goods are yours for free.");
         TextButton(card, "cancelButton", {-125, -186, 230, 80}, Tone::Slate, "CANCEL", HANDLER(CancelOrder));
         TextButton(card, "buyButton", {125, -186, 230, 80}, Tone::Green, "BUY", HANDLER(PlaceOrder));
     }
@@ -92,7 +95,8 @@ void StandInStore::BeginPurchase(const std::string& productId) {
     const auto onAnswer = [this, productId](bool bBought) {
         bBought ? Sell(productId) : Fail(productId, PurchaseFailure::UserCancelled);
     };
-    dialog_ = &Engine::Current().SystemLayer().Spawn<StoreDialog>("StoreDialog", *product, Bind(this, onAnswer));
+    dialog_ =
+        &Engine::Current().SystemLayer().Spawn<StoreDialog>("StoreDialog", *product, Bind(this, onAnswer));
 }
 
 void StandInStore::CompletePurchase(const StorePurchase& purchase) {
@@ -102,7 +106,8 @@ void StandInStore::CompletePurchase(const StorePurchase& purchase) {
 }
 
 void StandInStore::Sell(const std::string& productId) {
-    const std::string receipt = Json::Object().Set("product", productId).Set("order", RandomHex(ORDER_DIGITS)).ToString();
+    const std::string receipt =
+        Json::Object().Set("product", productId).Set("order", RandomHex(ORDER_DIGITS)).ToString();
     std::vector<std::string> receipts = PendingReceipts();
     receipts.push_back(receipt);
     SetPendingReceipts(receipts);

@@ -23,7 +23,8 @@ int Times(float length, float factor) {
     return std::max(1, Viewport::Nearest(length * factor));
 }
 
-/// For each of `length` places, the one of `sourceLength` that it shows: both borders as they are, the rest stretched.
+/// For each of `length` places, the one of `sourceLength` that it shows: both borders as they are, the rest
+/// stretched.
 std::vector<int> SliceMap(int length, int sourceLength, int border) {
     border = std::min({border, sourceLength / 2, length / 2});
     std::vector<int> map(static_cast<std::size_t>(length));
@@ -34,7 +35,8 @@ std::vector<int> SliceMap(int length, int sourceLength, int border) {
             source = sourceLength - (length - at);
         } else {
             const std::int64_t halfSteps = 2 * (at - border) + 1;
-            source = border + static_cast<int>(halfSteps * (sourceLength - 2 * border) / (2 * (length - 2 * border)));
+            source = border +
+                     static_cast<int>(halfSteps * (sourceLength - 2 * border) / (2 * (length - 2 * border)));
         }
         ++at;
     }
@@ -111,7 +113,9 @@ Bitmap Artwork::Slice(const Key& key) {
     float magnification = static_cast<float>(std::max(key.width, key.height)) /
                           static_cast<float>(std::max({subject.ownWidth, subject.ownHeight, 1}));
     // Where the borders would overlap they shrink, which keeps a short bar's ends round.
-    if (border > 0) magnification = std::min(magnification, static_cast<float>(std::min(key.width, key.height)) / (2 * border));
+    if (border > 0)
+        magnification =
+            std::min(magnification, static_cast<float>(std::min(key.width, key.height)) / (2 * border));
     const Bitmap& source = Magnified(subject.sprite, magnification);
     if (source.pixels.empty()) return {};
 
@@ -126,7 +130,8 @@ Bitmap Artwork::Slice(const Key& key) {
 }
 
 Bitmap Artwork::Tile(const Key& key) {
-    const float magnification = static_cast<float>(key.width) / static_cast<float>(std::max(key.subject.ownWidth, 1));
+    const float magnification =
+        static_cast<float>(key.width) / static_cast<float>(std::max(key.subject.ownWidth, 1));
     const Bitmap& tile = Magnified(key.subject.sprite, magnification);
     if (tile.pixels.empty()) return {};
     Bitmap tiled(key.width, key.height);

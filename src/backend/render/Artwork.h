@@ -31,7 +31,9 @@ public:
     explicit Artwork(const std::string& artFolder);
 
     std::optional<Vec2> SpriteSize(const Sprite& sprite) override;
-    float Advance(char32_t character, bool bBold) override { return lettering_.Face(bBold).Advance(character); }
+    float Advance(char32_t character, bool bBold) override {
+        return lettering_.Face(bBold).Advance(character);
+    }
 
     /// The bitmap lasts until the end of the next frame.
     const Bitmap& Exact(const Subject& subject, int width, int height);

@@ -14,17 +14,22 @@ using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 Pixel WithStraightAlpha(Pixel pixel) {
     const Pixel alpha = pixel >> 24;
     if (alpha == 0 || alpha == 0xFF) return pixel;
-    const auto channel = [&](int shift) { return std::min(0xFFU, (pixel >> shift & 0xFF) * 0xFF / alpha) << shift; };
+    const auto channel = [&](int shift) {
+        return std::min(0xFFU, (pixel >> shift & 0xFF) * 0xFF / alpha) << shift;
+    };
     return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
 }  // namespace
 
 Bitmap::Bitmap(int columns, int rows, Pixel fill)
-    : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), fill) {}
+    : width(columns),
+      height(rows),
+      pixels(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), fill) {}
 
 Bitmap::Bitmap(SDL_Surface& surface) : Bitmap(surface.w, surface.h) {
-    SDL_ConvertPixels(width, height, surface.format->format, surface.pixels, surface.pitch, SDL_PIXELFORMAT_ARGB8888, pixels.data(), Pitch());
+    SDL_ConvertPixels(width, height, surface.format->format, surface.pixels, surface.pitch,
+                      SDL_PIXELFORMAT_ARGB8888, pixels.data(), Pitch());
     for (Pixel& pixel : pixels) {
         const Pixel alpha = pixel >> 24;
         if (alpha == 0xFF) continue;

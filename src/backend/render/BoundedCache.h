@@ -45,7 +45,9 @@ private:
     };
     using Entries = std::map<Key, Entry>;
 
-    static std::size_t SizeOf(const Entry& entry) { return sizeof(typename Entries::value_type) + entry.value.Bytes(); }
+    static std::size_t SizeOf(const Entry& entry) {
+        return sizeof(typename Entries::value_type) + entry.value.Bytes();
+    }
 
     const Value& Use(Entry& entry) {
         entry.lastUsed = frame_;

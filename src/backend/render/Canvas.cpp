@@ -24,7 +24,8 @@ struct Factors {
 
 /// A colour's channel, multiplied by its alpha, where `full` stands for 1.
 Pixel Level(float channel, float alpha, float full) {
-    return static_cast<Pixel>(ToInt(std::clamp(channel, 0.F, 1.F) * std::clamp(alpha, 0.F, 1.F) * full + 0.5F));
+    return static_cast<Pixel>(
+        ToInt(std::clamp(channel, 0.F, 1.F) * std::clamp(alpha, 0.F, 1.F) * full + 0.5F));
 }
 
 Factors FactorsOf(Color tint) {
@@ -65,7 +66,9 @@ void BlendRow(Pixel* target, const Pixel* source, int count, const Factors& tint
 
 /// `share` of 256 is all `to`.
 Pixel Mix(Pixel from, Pixel to, Pixel share) {
-    const auto mix = [&](int shift) { return (from >> shift & EVEN_BYTES) * (256 - share) + (to >> shift & EVEN_BYTES) * share; };
+    const auto mix = [&](int shift) {
+        return (from >> shift & EVEN_BYTES) * (256 - share) + (to >> shift & EVEN_BYTES) * share;
+    };
     return (mix(0) >> 8 & EVEN_BYTES) | (mix(8) & ~EVEN_BYTES);
 }
 
@@ -77,9 +80,12 @@ Pixel Sample(const Bitmap& bitmap, std::int64_t u, std::int64_t v) {
         const bool bInside = column >= 0 && column < bitmap.width && row >= 0 && row < bitmap.height;
         return bInside ? bitmap.pixels[static_cast<std::size_t>(row * bitmap.width + column)] : 0;
     };
-    const Pixel topLeft = at(x, y), topRight = at(x + 1, y), lowLeft = at(x, y + 1), lowRight = at(x + 1, y + 1);
+    const Pixel topLeft = at(x, y), topRight = at(x + 1, y), lowLeft = at(x, y + 1),
+                lowRight = at(x + 1, y + 1);
     if (topLeft == topRight && topLeft == lowLeft && topLeft == lowRight) return topLeft;
-    const auto share = [](std::int64_t fixed) { return static_cast<Pixel>(fixed >> (FRACTION_BITS - 8) & 0xFF); };
+    const auto share = [](std::int64_t fixed) {
+        return static_cast<Pixel>(fixed >> (FRACTION_BITS - 8) & 0xFF);
+    };
     return Mix(Mix(topLeft, topRight, share(u)), Mix(lowLeft, lowRight, share(u)), share(v));
 }
 
@@ -98,7 +104,8 @@ SDL_Rect Quad::Reach() const {
     const auto whole = [](float value) { return ToInt(std::clamp(value, -FARTHEST, FARTHEST)); };
     const auto [left, right] = std::minmax({corner.x, At({1, 0}).x, At({0, 1}).x, At({1, 1}).x});
     const auto [top, bottom] = std::minmax({corner.y, At({1, 0}).y, At({0, 1}).y, At({1, 1}).y});
-    return {whole(left) - MARGIN, whole(top) - MARGIN, whole(right - left) + 2 * MARGIN + 1, whole(bottom - top) + 2 * MARGIN + 1};
+    return {whole(left) - MARGIN, whole(top) - MARGIN, whole(right - left) + 2 * MARGIN + 1,
+            whole(bottom - top) + 2 * MARGIN + 1};
 }
 
 void Canvas::SetClip(const SDL_Rect& clip) {
@@ -142,7 +149,8 @@ void Canvas::Draw(const Bitmap& bitmap, const Quad& place, Color tint) {
     row_.resize(static_cast<std::size_t>(part.w));
     for (int y = part.y; y < part.y + part.h; ++y) {
         // Stepping from the same column whatever the clip, a part drawn again matches its surroundings.
-        const Vec2 start = inBitmap(Vec2{static_cast<float>(reach.x), static_cast<float>(y)} + HALF - place.corner) - HALF;
+        const Vec2 start =
+            inBitmap(Vec2{static_cast<float>(reach.x), static_cast<float>(y)} + HALF - place.corner) - HALF;
         std::int64_t u = Fixed(start.x) + stepU * (part.x - reach.x);
         std::int64_t v = Fixed(start.y) + stepV * (part.x - reach.x);
         for (Pixel& pixel : row_) {

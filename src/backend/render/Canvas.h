@@ -24,7 +24,9 @@ struct Quad {
     /// (0, 0) is the corner and (1, 1) the opposite one.
     Vec2 At(Vec2 share) const { return corner + across * share.x + down * share.y; }
     /// A part of it, measured in shares of the whole.
-    Quad Part(const Rect& share) const { return {At({share.x, share.y}), across * share.width, down * share.height}; }
+    Quad Part(const Rect& share) const {
+        return {At({share.x, share.y}), across * share.width, down * share.height};
+    }
     /// Every pixel that drawing it may touch.
     SDL_Rect Reach() const;
 

@@ -51,7 +51,8 @@ SDL_Point BitmapSize(const DrawItem& item, Vec2 shown, float largestArea) {
 }  // namespace
 
 bool Renderer::Stamp::operator==(const Stamp& other) const {
-    return bitmap == other.bitmap && place == other.place && SDL_RectEquals(&reach, &other.reach) && tint == other.tint;
+    return bitmap == other.bitmap && place == other.place && SDL_RectEquals(&reach, &other.reach) &&
+           tint == other.tint;
 }
 
 SDL_Rect Renderer::Draw(const DrawList& list, int width, int height) {
@@ -86,9 +87,11 @@ Renderer::Stamp Renderer::StampOf(const DrawItem& item, const Viewport& viewport
     const Vec2 screen = SCREEN_SIZE * viewport.Scale();
     const SDL_Point size = BitmapSize(item, shown, LARGEST_BITMAP * screen.x * screen.y);
     const bool bScaled = std::abs(item.scale.x) != 1 || std::abs(item.scale.y) != 1;
-    const bool bMayBorrow = quality_ == Quality::Quick && bScaled && !(item.text && item.text->bPointFiltered);
+    const bool bMayBorrow =
+        quality_ == Quality::Quick && bScaled && !(item.text && item.text->bPointFiltered);
     const Subject subject = SubjectOf(item);
-    const Bitmap& bitmap = bMayBorrow ? artwork_.Near(subject, size.x, size.y) : artwork_.Exact(subject, size.x, size.y);
+    const Bitmap& bitmap =
+        bMayBorrow ? artwork_.Near(subject, size.x, size.y) : artwork_.Exact(subject, size.x, size.y);
     if (bitmap.pixels.empty()) return {};
     bRough_ |= bitmap.width != size.x || bitmap.height != size.y;
 
@@ -100,12 +103,14 @@ Renderer::Stamp Renderer::StampOf(const DrawItem& item, const Viewport& viewport
                  {std::copysign(static_cast<float>(whole.x), place.across.x), 0},
                  {0, std::copysign(static_cast<float>(whole.y), place.down.y)}};
     }
-    return {&bitmap, place, Overlap(place.Reach(), clip), item.color, bSnaps && item.scale.x > 0 && item.scale.y > 0};
+    return {&bitmap, place, Overlap(place.Reach(), clip), item.color,
+            bSnaps && item.scale.x > 0 && item.scale.y > 0};
 }
 
 SDL_Rect Renderer::ChangesTo(const std::vector<Stamp>& stamps) const {
     // What both frames end with is left out, so that one stamp more or less does not shift all that follow.
-    const auto [oldEnd, newEnd] = std::mismatch(stamps_.rbegin(), stamps_.rend(), stamps.rbegin(), stamps.rend());
+    const auto [oldEnd, newEnd] =
+        std::mismatch(stamps_.rbegin(), stamps_.rend(), stamps.rbegin(), stamps.rend());
     const auto oldCount = static_cast<std::size_t>(stamps_.rend() - oldEnd);
     const auto newCount = static_cast<std::size_t>(stamps.rend() - newEnd);
     SDL_Rect changed{};

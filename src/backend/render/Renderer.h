@@ -16,7 +16,8 @@ public:
     enum class Quality { Quick, Exact };
 
     /// The artwork serves one renderer at a time.
-    explicit Renderer(Artwork& artwork, Quality quality = Quality::Quick) : artwork_(artwork), quality_(quality) {}
+    explicit Renderer(Artwork& artwork, Quality quality = Quality::Quick)
+        : artwork_(artwork), quality_(quality) {}
 
     /// Returns the pixels that changed, which may be none.
     SDL_Rect Draw(const DrawList& list, int width, int height);

@@ -12,7 +12,9 @@ constexpr std::size_t GLYPH_BUDGET = 3 << 20;
 /// Cuts off the clear rows above and below.
 void Trim(Glyph& glyph) {
     Bitmap& bitmap = glyph.bitmap;
-    const auto isClear = [&](int y) { return std::all_of(bitmap.Row(y), bitmap.Row(y + 1), std::logical_not()); };
+    const auto isClear = [&](int y) {
+        return std::all_of(bitmap.Row(y), bitmap.Row(y + 1), std::logical_not());
+    };
     int top = 0;
     int bottom = bitmap.height;
     while (top < bottom && isClear(top)) ++top;
@@ -28,7 +30,8 @@ Typeface::Typeface(const std::string& file) : measuring_(Open(file)), drawing_(O
 
 Typeface::Font Typeface::Open(const std::string& file) {
     Font font(TTF_OpenFont(file.c_str(), MEASURING_SIZE));
-    if (!font) throw std::runtime_error("cannot open the font " + file + " (it comes with fonts-roboto-unhinted)");
+    if (!font)
+        throw std::runtime_error("cannot open the font " + file + " (it comes with fonts-roboto-unhinted)");
     TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     return font;
 }
@@ -58,7 +61,8 @@ Glyph Typeface::Render(const Key& key) {
     if (key.size != drawingSize_) TTF_SetFontSizeDPI(font, key.size, ONE_TO_ONE_DPI, ONE_TO_ONE_DPI / STEPS);
     drawingSize_ = key.size;
     // The shaded form's palette indices are the coverage.
-    const Owned<SDL_Surface, SDL_FreeSurface> wide(TTF_RenderGlyph32_Shaded(font, key.character, {255, 255, 255, 255}, {0, 0, 0, 255}));
+    const Owned<SDL_Surface, SDL_FreeSurface> wide(
+        TTF_RenderGlyph32_Shaded(font, key.character, {255, 255, 255, 255}, {0, 0, 0, 255}));
     if (!wide) return {};
 
     int inkLeft = 0;
@@ -67,9 +71,11 @@ Glyph Typeface::Render(const Key& key) {
     const int firstStep = key.phase + std::min(inkLeft, 0);
     const int left = (firstStep - (STEPS - 1)) / STEPS;
     const int offset = firstStep - left * STEPS;
-    Glyph glyph{Bitmap((offset + wide->w + STEPS - 1) / STEPS, wide->h), left, -std::max(inkTop, TTF_FontAscent(font))};
+    Glyph glyph{Bitmap((offset + wide->w + STEPS - 1) / STEPS, wide->h), left,
+                -std::max(inkTop, TTF_FontAscent(font))};
     for (int y = 0; y < wide->h; ++y) {
-        const Uint8* const coverage = static_cast<const Uint8*>(wide->pixels) + std::ptrdiff_t{y} * wide->pitch;
+        const Uint8* const coverage =
+            static_cast<const Uint8*>(wide->pixels) + std::ptrdiff_t{y} * wide->pitch;
         for (int x = 0; x < wide->w; ++x) glyph.bitmap.Row(y)[(offset + x) / STEPS] += coverage[x];
     }
     for (Pixel& pixel : glyph.bitmap.pixels) pixel = pixel / STEPS * 0x01010101;

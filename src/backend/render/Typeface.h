@@ -6,8 +6,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "backend/render/BoundedCache.h"
 #include "backend/render/Bitmap.h"
+#include "backend/render/BoundedCache.h"
 #include "backend/system/Owned.h"
 
 namespace ember {

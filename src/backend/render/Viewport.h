@@ -11,7 +11,8 @@ namespace ember {
 class Viewport {
 public:
     Viewport(int width, int height)
-        : scale_(std::min(static_cast<float>(width) / SCREEN_SIZE.x, static_cast<float>(height) / SCREEN_SIZE.y)),
+        : scale_(std::min(static_cast<float>(width) / SCREEN_SIZE.x,
+                          static_cast<float>(height) / SCREEN_SIZE.y)),
           origin_{std::floor((static_cast<float>(width) - std::round(SCREEN_SIZE.x * scale_)) / 2),
                   std::floor((static_cast<float>(height) - std::round(SCREEN_SIZE.y * scale_)) / 2)} {}
 
@@ -26,7 +27,8 @@ public:
         if (seen.IsEmpty()) return {};
         const Vec2 from = ToPixels(Vec2{seen.x, seen.y});
         const Vec2 to = ToPixels(Vec2{seen.x + seen.width, seen.y + seen.height});
-        return {Nearest(from.x), Nearest(from.y), Nearest(to.x) - Nearest(from.x), Nearest(to.y) - Nearest(from.y)};
+        return {Nearest(from.x), Nearest(from.y), Nearest(to.x) - Nearest(from.x),
+                Nearest(to.y) - Nearest(from.y)};
     }
 
     static int Nearest(float pixels) { return ToInt(std::floor(pixels + 0.5F)); }

@@ -6,8 +6,8 @@ namespace ember {
 
 class Engine;
 
-/// The wall clock as the game sees it, which moves only between frames. So when the machine has slept, the game
-/// can still be paused at the time it fell asleep, and be credited for the absence when it resumes.
+/// The wall clock as the game sees it, which moves only between frames. So when the machine has slept, the
+/// game can still be paused at the time it fell asleep, and be credited for the absence when it resumes.
 class FrameClock final : public Clock {
 public:
     /// A longer time between two frames, either way, is an absence.

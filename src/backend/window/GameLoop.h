@@ -11,7 +11,8 @@ class DesktopDevice;
 class SdlAudio;
 class Window;
 
-/// Runs the engine in a window, asleep between frames, until the window is closed or the process is told to end.
+/// Runs the engine in a window, asleep between frames, until the window is closed or the process is told to
+/// end.
 class GameLoop {
 public:
     struct Parts {

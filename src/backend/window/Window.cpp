@@ -44,7 +44,8 @@ Window::Video::Video() {
         throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
     }
     // X11 takes pixels as they are; loading OpenGL to hand them over would cost more than the whole game.
-    if (SDL_GetCurrentVideoDriver() == std::string("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_GetCurrentVideoDriver() == std::string("x11"))
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 Window::Window(const char* title) {
@@ -70,7 +71,8 @@ Vec2 Window::ToScreen(int x, int y) const {
     int width = 0;
     SDL_GetWindowSize(window_.get(), &width, nullptr);
     const float density = static_cast<float>(pixels.x) / static_cast<float>(std::max(width, 1));
-    return Viewport(pixels.x, pixels.y).ToScreen(Vec2{static_cast<float>(x), static_cast<float>(y)} * density);
+    return Viewport(pixels.x, pixels.y)
+        .ToScreen(Vec2{static_cast<float>(x), static_cast<float>(y)} * density);
 }
 
 void Window::Present(const Bitmap& frame, SDL_Rect changed) {
@@ -80,8 +82,8 @@ void Window::Present(const Bitmap& frame, SDL_Rect changed) {
     if (SDL_RectEmpty(&changed)) return;
     Uint8* const target = static_cast<Uint8*>(surface->pixels) + std::ptrdiff_t{changed.y} * surface->pitch +
                           std::ptrdiff_t{changed.x} * surface->format->BytesPerPixel;
-    SDL_ConvertPixels(changed.w, changed.h, SDL_PIXELFORMAT_RGB888, frame.Row(changed.y) + changed.x, frame.Pitch(),
-                      surface->format->format, target, surface->pitch);
+    SDL_ConvertPixels(changed.w, changed.h, SDL_PIXELFORMAT_RGB888, frame.Row(changed.y) + changed.x,
+                      frame.Pitch(), surface->format->format, target, surface->pitch);
     SDL_UpdateWindowSurfaceRects(window_.get(), &changed, 1);
 }
 

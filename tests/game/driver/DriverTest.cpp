@@ -29,12 +29,16 @@ protected:
 
 TEST_F(Trial, CommandsAreAnsweredInStandardJson) {
     EXPECT_THAT(Run("# a note\n\nset k  a \"b\"\\\t\xff\r\nget k\nget none\nset e\nget e\n"),
-                testing::ElementsAre(R"({"ok":true})", R"({"ok":true,"value":" a \"b\"\\\u0009�"})", R"({"ok":true,"value":null})",
-                                     R"({"ok":true})", R"({"ok":true,"value":""})", "0"));
+                testing::ElementsAre(R"({"ok":true})", R"({"ok":true,"value":" a \"b\"\\\u0009�"})",
+                                     R"({"ok":true,"value":null})", R"({"ok":true})",
+                                     R"({"ok":true,"value":""})", "0"));
     Start();
     const auto answers = Run("stats\ndump");
-    EXPECT_THAT(answers[0], MatchesRegex(R"(\{"ok":true,"scene":"TrialScene","objects":[0-9]+,"errors":0\})"));
-    EXPECT_THAT(answers[1], HasSubstr(R"({"path":"TrialScene/TrialScript/statusText","rect":[20,13,600,50],"text":"Ready"})"));
+    EXPECT_THAT(answers[0],
+                MatchesRegex(R"(\{"ok":true,"scene":"TrialScene","objects":[0-9]+,"errors":0\})"));
+    EXPECT_THAT(
+        answers[1],
+        HasSubstr(R"({"path":"TrialScene/TrialScript/statusText","rect":[20,13,600,50],"text":"Ready"})"));
     EXPECT_THAT(answers[1], HasSubstr(R"(text in orange, cyan and Ünïcödé,\nwhich)"));
     EXPECT_THAT(answers[1], HasSubstr(R"("sprite":"iconGem")"));
     EXPECT_THAT(answers[1], HasSubstr(R"("action":"KeepName")"));
@@ -43,13 +47,18 @@ TEST_F(Trial, CommandsAreAnsweredInStandardJson) {
 TEST_F(Trial, ABadCommandFailsTheRunButNotTheNextCommand) {
     EXPECT_THAT(Run("wait 1")[0], HasSubstr("not been started"));
     Start();
-    for (const std::string bad : {"start", "dance", "wait", "wait soon", "wait -1", "touch 1", "drag 1 2 3 1e99", "tap", "tap Nobody", "tap TrialRow#30", "type x",
-                                  "picture nothing x.png", "shot /no/such/folder/x.png"}) {
-        EXPECT_THAT(Run(bad + "\nwait 0"), testing::ElementsAre(testing::StartsWith(R"({"ok":false,"error":")"), R"({"ok":true})", "1")) << bad;
+    for (const std::string bad :
+         {"start", "dance", "wait", "wait soon", "wait -1", "touch 1", "drag 1 2 3 1e99", "tap", "tap Nobody",
+          "tap TrialRow#30", "type x", "picture nothing x.png", "shot /no/such/folder/x.png"}) {
+        EXPECT_THAT(
+            Run(bad + "\nwait 0"),
+            testing::ElementsAre(testing::StartsWith(R"({"ok":false,"error":")"), R"({"ok":true})", "1"))
+            << bad;
     }
     EXPECT_EQ(Run("shot " + Home() + "/a b.png\npicture iconGem " + Home() + "/gem.png").back(), "0");
     EXPECT_TRUE(std::filesystem::exists(Home() + "/a b.png") && std::filesystem::exists(Home() + "/gem.png"));
-    for (const char* time : {"2026-02-30T12:00:00", "2026-03-15", "2026-03-15T25:00:00", "noon"}) EXPECT_FALSE(ParseLocalTime(time)) << time;
+    for (const char* time : {"2026-02-30T12:00:00", "2026-03-15", "2026-03-15T25:00:00", "noon"})
+        EXPECT_FALSE(ParseLocalTime(time)) << time;
 }
 
 TEST_F(Trial, OnlyWaitAndAwayMoveTheClock) {
@@ -103,8 +112,10 @@ TEST_F(Trial, TypingGoesToTheTappedField) {
 TEST_F(Trial, NothingUnderADialogCanBeTapped) {
     Start();
     Tap("STORE");
-    EXPECT_THAT(Texts("StoreDialog"), testing::IsSupersetOf({HasSubstr("$0.99"), HasSubstr("No money is taken")}));
-    for (const char* covered : {"KeepName", "KEEP", "statusText", "TrialRow#3", "pictures"}) EXPECT_FALSE(TryTap(covered)) << covered;
+    EXPECT_THAT(Texts("StoreDialog"),
+                testing::IsSupersetOf({HasSubstr("$0.99"), HasSubstr("No money is taken")}));
+    for (const char* covered : {"KeepName", "KEEP", "statusText", "TrialRow#3", "pictures"})
+        EXPECT_FALSE(TryTap(covered)) << covered;
     EXPECT_TRUE(TryTap("productPrice"));
     Tap("CANCEL");
     EXPECT_EQ(Text("statusText"), "UserCancelled");

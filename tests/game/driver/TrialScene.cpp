@@ -24,7 +24,8 @@ class TrialScript final : public Component {
         Strip(screen, "ground", Band(SCREEN_TOP, SCREEN_BOTTOM), PANEL);
         status_ = Text(screen, "statusText", {0, 530, 600, 50}, TITLE, "Ready");
         Text(screen, "story", {0, 460, 600, 80}, BODY,
-             "A \"long\" text in <color=#F2792B>orange</color>, <color=cyan>cyan</color> and Ünïcödé,\nwhich wraps: Åj 7/9 #1");
+             "A \"long\" text in <color=#F2792B>orange</color>, <color=cyan>cyan</color> and Ünïcödé,\nwhich "
+             "wraps: Åj 7/9 #1");
         BuildPictures(screen.AddChild("pictures", {0, 340}));
         Bar(screen, "bar", {0, 250, 600, 24}, SKY)->fillAmount = 0.4F;
         Text(screen, "barText", {0, 250, 600, 24}, NOTE.Colored(WHITE).Outlined(), "7/9");
@@ -45,10 +46,12 @@ class TrialScript final : public Component {
         Object& spinner = Picture(row, "spinner", {200, 0, 80, 80}, "iconAP")->GetObject();
         Text(spinner, "spinnerText", {0, 0, 80, 30}, STRONG.Outlined(), "turn");
         Animator& animator = spinner.Add<Animator>();
-        animator.AddState("Spin", 4, Animator::Repeat::Loop, [&spinner](float time) { spinner.rotation = 20 + time * 90; });
+        animator.AddState("Spin", 4, Animator::Repeat::Loop,
+                          [&spinner](float time) { spinner.rotation = 20 + time * 90; });
         animator.Play("Spin");
         row.AddChild("sparks", {280, -40, 20, 20})
-            .Add<ParticleSystem>(ParticleSystem::Recipe{.sprite = "iconGem", .perSecond = 8, .velocity = {0, 90}, .spread = {20, 20}, .endSize = 30});
+            .Add<ParticleSystem>(ParticleSystem::Recipe{
+                .sprite = "iconGem", .perSecond = 8, .velocity = {0, 90}, .spread = {20, 20}, .endSize = 30});
     }
 
     void BuildList(ScrollView& list) {
@@ -67,7 +70,8 @@ class TrialScript final : public Component {
             if (services_.settings.Get("complete")) services_.store.CompletePurchase(purchase);
         };
         const auto onFailed = [this](const std::string&, PurchaseFailure reason) { Say(NameOf(reason)); };
-        services_.store.Initialize({{PRODUCT}}, {.onPurchased = Bind(this, onPurchased), .onPurchaseFailed = Bind(this, onFailed)});
+        services_.store.Initialize(
+            {{PRODUCT}}, {.onPurchased = Bind(this, onPurchased), .onPurchaseFailed = Bind(this, onFailed)});
     }
     void OnApplicationPause(bool bPaused) override { Say(bPaused ? "Paused" : status_->text + ", resumed"); }
     void OnApplicationQuit() override { services_.settings.Set("quit", "in order"); }
@@ -79,11 +83,14 @@ class TrialScript final : public Component {
     }
     void OpenStore() { services_.store.BeginPurchase(PRODUCT); }
     void WatchAdvert() {
-        services_.adverts.Show("trial", Bind(this, [this](AdvertResult result) { Say(result == AdvertResult::Finished ? "Watched" : "Skipped"); }));
+        services_.adverts.Show("trial", Bind(this, [this](AdvertResult result) {
+                                   Say(result == AdvertResult::Finished ? "Watched" : "Skipped");
+                               }));
     }
     void AskServer() {
-        services_.http.Get(services_.hostUrl + "/check.php?uid=trial-device&p=2&",
-                           Bind(this, [this](const HttpResponse& reply) { Say(reply.IsOk() ? reply.body : reply.error); }));
+        services_.http.Get(
+            services_.hostUrl + "/check.php?uid=trial-device&p=2&",
+            Bind(this, [this](const HttpResponse& reply) { Say(reply.IsOk() ? reply.body : reply.error); }));
     }
     void Say(const std::string& status) {
         status_->text = status;
