@@ -117,6 +117,23 @@ void GameTest::Start() {
     state_->bRunning = true;
 }
 
+void GameTest::StartInCamp() {
+    Start();
+    WaitFor("RoomScene");
+    CloseNotices();
+}
+
+void GameTest::CloseNotices() {
+    constexpr int MOST_NOTICES = 50;
+    for (int closed = 0; closed < MOST_NOTICES; ++closed) {
+        Wait(0.6);
+        const int open = Count("popupContainer/OnClose");
+        if (open == 0) return;
+        Tap("popupContainer/OnClose#" + std::to_string(open - 1));
+    }
+    throw std::runtime_error("the notices never end");
+}
+
 void GameTest::Quit() {
     EndRun(true);
 }

@@ -29,11 +29,17 @@ protected:
     void SetTime(const std::string& localTime);
     /// No value removes the key.
     void Set(const std::string& key, const std::optional<std::string>& value);
+    /// Stores a game in progress, of which Set can then change a part.
+    void Sample(SampleSave sample) { GetDriver().Sample(sample); }
     /// Empty for a key that is not stored.
     std::string Get(const std::string& key);
 
     /// Launches the game, which then wants a Wait to get through its loading scene.
     void Start();
+    /// Starts, waits for the camp, and closes the notices that greet the player.
+    void StartInCamp();
+    /// Closes notices until no more come.
+    void CloseNotices();
     /// Quits in order. The stored settings can be changed before the next Start.
     void Quit();
     /// Ends the run without a last save.

@@ -59,6 +59,14 @@ void Set(Call& call) {
     call.driver.Set(key, call.Verbatim());
 }
 
+void Sample(Call& call) {
+    static const std::map<std::string, SampleSave> SAMPLES{
+        {"early", SampleSave::Early}, {"late", SampleSave::Late}, {"crowded", SampleSave::Crowded}};
+    const std::string name = call.Word();
+    if (!SAMPLES.contains(name)) throw std::runtime_error("there is no sample " + name);
+    call.driver.Sample(SAMPLES.at(name));
+}
+
 void Wait(Call& call) {
     const double seconds = call.Number();
     if (seconds < 0) throw std::runtime_error("cannot wait backwards");
@@ -100,6 +108,7 @@ void Picture(Call& call) {
 const std::map<std::string, void (*)(Call&)> COMMANDS{
     {"set",     Set},
     {"get",     [](Call& call) { call.answer.Text("value", call.driver.Get(call.Word())); }},
+    {"sample",  Sample},
     {"start",   [](Call& call) { call.driver.Start(); }},
     {"wait",    Wait},
     {"away",    [](Call& call) { call.driver.Away(call.Number()); }},

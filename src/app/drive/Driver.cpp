@@ -66,6 +66,12 @@ void Driver::Set(const std::string& key, const std::optional<std::string>& value
     state_->game.GetSettings().Flush();
 }
 
+void Driver::Sample(SampleSave sample) {
+    Settings& settings = state_->game.GetSettings();
+    for (const auto& [key, value] : StoredSettingsOf(sample)) settings.Set(key, value);
+    settings.Flush();
+}
+
 std::optional<std::string> Driver::Get(const std::string& key) const {
     return state_->game.GetSettings().Get(key);
 }

@@ -8,6 +8,7 @@
 
 #include "app/GameOptions.h"
 #include "app/Registry.h"
+#include "app/drive/SampleSave.h"
 #include "platform/Geometry.h"
 
 namespace ember {
@@ -36,6 +37,7 @@ public:
     ~Driver();
 
     void Set(const std::string& key, const std::optional<std::string>& value);
+    void Sample(SampleSave sample);
     std::optional<std::string> Get(const std::string& key) const;
 
     /// Before Start.
