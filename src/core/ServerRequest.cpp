@@ -59,6 +59,11 @@ ServerRequest& ServerRequest::Silent() {
     return *this;
 }
 
+ServerRequest& ServerRequest::DropMalformed() {
+    bDropMalformed_ = true;
+    return *this;
+}
+
 ServerRequest& ServerRequest::ReadErrorBody() {
     bReadErrorBody_ = true;
     return *this;
@@ -108,7 +113,8 @@ void ServerRequest::Finish(const std::string& text, bool bHttpError) const {
 
 std::optional<Kind> ServerRequest::FaultOf(const ServerReply& reply, bool bHttpError) const {
     const bool bRefused = !reply.Error().empty();
-    if (bHttpError) return bRefused && bReadErrorBody_ ? Kind::Refused : Kind::Unreachable;
+    if (bHttpError && (!bReadErrorBody_ || reply.IsEmpty())) return Kind::Unreachable;
+    if (bHttpError) return bRefused ? Kind::Refused : Kind::Malformed;
     if (reply.IsEmpty()) return Kind::Empty;
     if (bRefused) return Kind::Refused;
     if (!reply.IsObject() && !bAcceptPlainText_) return Kind::Malformed;
@@ -116,7 +122,7 @@ std::optional<Kind> ServerRequest::FaultOf(const ServerReply& reply, bool bHttpE
 }
 
 void ServerRequest::Fail(const RequestFailure& failure) const {
-    if (!bSilent_) {
+    if (!bSilent_ && !(bDropMalformed_ && failure.kind == Kind::Malformed)) {
         const Notice notice = NoticeFor(failure);
         MainThread::GetInstance().ShowError(notice.title, notice.subtitle, notice.text);
     }

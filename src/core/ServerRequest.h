@@ -80,7 +80,10 @@ public:
     ServerRequest& EmptyNotice(Notice notice);
     /// No notices: the request runs in the background, or OnFailure shows its own.
     ServerRequest& Silent();
-    /// An HTTP error whose body has an `error` counts as Refused, so that the player reads it.
+    /// No notice for a reply that is Malformed.
+    ServerRequest& DropMalformed();
+    /// An HTTP error whose body has an `error` counts as Refused, so that the player reads it; one with any
+    /// other body is Malformed.
     ServerRequest& ReadErrorBody();
     /// Any text will do for a reply, unless it is blank or has an `error`.
     ServerRequest& AcceptPlainText();
@@ -118,6 +121,7 @@ private:
     bool* guard_ = nullptr;
     bool bOverlay_ = false;
     bool bSilent_ = false;
+    bool bDropMalformed_ = false;
     bool bReadErrorBody_ = false;
     bool bAcceptPlainText_ = false;
     Notice unreachable_;

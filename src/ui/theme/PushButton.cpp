@@ -8,20 +8,28 @@ namespace {
 
 constexpr float FACE_BORDER = 22;
 
+Sprite FaceOf(Tone tone) {
+    static constexpr const char* FACES[] = {"buttonGreen", "buttonOrange", "buttonGrey", "buttonRed",
+                                            "buttonSlate", "buttonGold",   "buttonBlue", "buttonDark"};
+    return FACES[static_cast<int>(tone)];
+}
+
 }  // namespace
 
 PushButton::PushButton(Tone tone, Action buttonAction) : Button(std::move(buttonAction)), firstTone_(tone) {}
 
+Image* PushButton::AddFace(Object& object, Tone tone) {
+    Image& image = object.Add<Image>(FaceOf(tone), Image::Mode::Sliced);
+    image.border = FACE_BORDER;
+    return &image;
+}
+
 void PushButton::Build() {
-    face = &GetObject().Add<Image>(Sprite(), Image::Mode::Sliced);
-    face->border = FACE_BORDER;
-    SetTone(firstTone_);
+    face = AddFace(GetObject(), firstTone_);
 }
 
 void PushButton::SetTone(Tone tone) {
-    static constexpr const char* FACES[] = {"buttonGreen", "buttonOrange", "buttonGrey", "buttonRed",
-                                            "buttonSlate", "buttonGold",   "buttonBlue", "buttonDark"};
-    face->sprite = FACES[static_cast<int>(tone)];
+    face->sprite = FaceOf(tone);
 }
 
 }  // namespace ember

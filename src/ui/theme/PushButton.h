@@ -23,6 +23,8 @@ public:
 
     PushButton(Tone tone, Action buttonAction);
 
+    static Image* AddFace(Object& object, Tone tone);
+
     void SetTone(Tone tone);
     /// Green or grey. A grey button still answers, if only to say why not.
     void SetAffordable(bool bAffordable) { SetTone(bAffordable ? Tone::Green : Tone::Grey); }

@@ -148,6 +148,10 @@ PushButton* CloseButton(Object& parent, Vec2 position, Action action) {
                       std::move(action));
 }
 
+Object& ButtonFace(Object& parent, std::string_view name, Box box, Tone tone) {
+    return PushButton::AddFace(parent.AddChild(name, box), tone)->GetObject();
+}
+
 Button* Tappable(Object& object, Action action) {
     return &object.Add<Button>(std::move(action));
 }

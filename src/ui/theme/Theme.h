@@ -86,6 +86,8 @@ PushButton* PriceButton(Object& parent, std::string_view name, Box box, Tone ton
 PushButton* MenuButton(Object& parent, std::string_view name, Box box, Sprite icon, std::string caption,
                        Action action);
 PushButton* CloseButton(Object& parent, Vec2 position, Action action);
+/// The look of a button without its action, for a card that takes the tap as a whole.
+Object& ButtonFace(Object& parent, std::string_view name, Box box, Tone tone);
 /// Makes any object (a row, a portrait) a button.
 Button* Tappable(Object& object, Action action);
 
