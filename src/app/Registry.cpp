@@ -5,6 +5,9 @@
 #include "core/SceneNames.h"
 #include "core/startup/LoadAutosaveScript.h"
 #include "core/startup/LoadingSceneScript.h"
+#include "store/BuyGemsPanel.h"
+#include "store/PurchaseManager.h"
+#include "store/VideoAdHandler.h"
 #include "ui/BGMManager.h"
 #include "ui/effects/FPSDisplay.h"
 #include "ui/effects/TapEffects.h"
@@ -18,6 +21,7 @@ namespace {
 void RegisterScenes(Engine& engine) {
     engine.RegisterScene<LoadingSceneScript>(SceneNames::LOADING);
     engine.RegisterScene<LoadAutosaveScript>(SceneNames::LOAD_AUTOSAVE);
+    engine.RegisterScene<BuyGemsPanel>(SceneNames::SHOP);
 }
 
 void RegisterPools(ScreenHooks& hooks) {
@@ -38,12 +42,20 @@ void RegisterPools(ScreenHooks& hooks) {
     // clang-format on
 }
 
+void RegisterStore(ScreenHooks& hooks) {
+    hooks.makeVideoAdHandler = [] { return std::make_shared<VideoAdHandler>(); };
+    hooks.purchase = [](int itemID, ScreenHooks::PurchaseFailCallback onFail) {
+        PurchaseManager::GetInstance().Purchase(itemID, {}, std::move(onFail));
+    };
+}
+
 /// What lives for the whole run, in the order in which it wakes.
 void WakePersistentObjects(const Services& services) {
     GameDataScript::GetInstance();
     AssetManager::GetInstance();
     MainThread::GetInstance();
     BGMManager::GetInstance();
+    PurchaseManager::GetInstance();
     if (services.bShowFps) FPSDisplay::GetInstance();
 }
 
@@ -53,6 +65,7 @@ void RegisterGame(Engine& engine) {
     RegisterScenes(engine);
     WakePersistentObjects(engine.GetServices());
     RegisterPools(MainThread::GetInstance().hooks);
+    RegisterStore(MainThread::GetInstance().hooks);
     engine.LoadScene(SceneNames::LOADING);
 }
 
