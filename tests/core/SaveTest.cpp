@@ -1,0 +1,212 @@
+#include "core/CoreTest.h"
+#include "platform/Strings.h"
+
+namespace ember {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+using SaveTest = CoreTest;
+
+constexpr const char* LEADER_OF_CAMP_1 = R"({"1:0":"1:0|1|1|0|0|9|1|1|1|0|100|0"})";
+
+TEST_F(SaveTest, ANewGameStoresEveryKeyAtItsDefault) {
+    Boot();
+    engine->Quit();
+    Stored expected = {{"e", "30"},
+                       {"me", "30"},
+                       {"tap", "100"},
+                       {"tas", "20000"},
+                       {"tr", "1"},
+                       {"tm", "1"},
+                       {"spn", "1"},
+                       {"ssn", "1"},
+                       {"zl", "2"},
+                       {"upm", "1"},
+                       {"sfx", "1"},
+                       {"bgm", "1"},
+                       {"pvpbt", "200"},
+                       {"pvpnt", "120"},
+                       {"pvpu", "Incognito"},
+                       {"drd", "-1"},
+                       {"leo", NumberText(START)},
+                       {"rd0", Game().GetRoomData(0)->Serialize()}};
+    const auto expectAll = [&](const char* keys, const char* value) {
+        for (const std::string& key : Split(keys, ' ')) expected[key] = value;
+    };
+    expectAll(
+        "ts f lf m lm g tasp qc src lsrc sr lo lqb bte crid fbl lrl sla fp et st hfhid hfhet hfhcb fplr fpt "
+        "pvplt pvpbp pvpds pvpd geid geds ged qmeds qmed meid meds med seid seds sed hur lrdb h1 h2 h3 h4",
+        "0");
+    expectAll("sd0 itd lq trl tcl hxl", "{}");
+    expectAll("ur lsdb sd qis0 qis1 qis2 qis3 qis4", "");
+    EXPECT_EQ(fakes.settings.flushed, expected);
+}
+
+TEST_F(SaveTest, EveryStoredValueComesBackAsItWas) {
+    Stored stored = Settled({{"tr", "2"},
+                             {"crid", "1"},
+                             {"rd1", "1:3:2:4:1:"},
+                             {"sd1", LEADER_OF_CAMP_1},
+                             {"lf", "1.23456789012346E+17"},
+                             {"g", "-3"},
+                             {"zl", "6"},
+                             {"upm", "-1"},
+                             {"pvpbt", "250"},
+                             {"pvpu", " a \"b\" "},
+                             {"ur", "{receipt}"},
+                             {"lsdb", "104"},
+                             {"leo", NumberText(START)},
+                             {"itd", R"({"101":"2.5", "1":"1E+15"})"},
+                             {"lq", R"({"2001":"12"})"},
+                             {"trl", R"({"19":"3", "2":"1"})"},
+                             {"tcl", R"({"1001":"4"})"},
+                             {"hxl", R"({"16":"9", "3":"0"})"},
+                             {"qis3", "2;1500.5;120;63909172900"}});
+    for (const char* key : {"fbl", "lrl", "sla", "hur"}) stored[key] = "1";
+    for (const char* key : {"spn", "ssn", "sfx", "bgm"}) stored[key] = "0";
+    int distinct = 2;
+    for (const std::string& key :
+         Split("h1 h2 h3 h4 ts f m lm e qc src lsrc sr lqb bte fp et st hfhid hfhet hfhcb fplr fpt pvplt "
+               "pvpnt pvpbp pvpds pvpd geid geds ged qmeds qmed meid meds med seid seds sed drd lrdb",
+               ' ')) {
+        stored[key] = std::to_string(++distinct);
+    }
+
+    Boot(stored);
+    fakes.settings.values.clear();
+    Game().SaveData();
+    for (const auto& [key, value] : stored) {
+        // A camp that is read gains the records of its tiles.
+        if (key.starts_with("rd")) {
+            EXPECT_THAT(Flushed(key), ::testing::StartsWith(value));
+        } else if (!key.starts_with('_')) {
+            EXPECT_EQ(Flushed(key), value) << key;
+        }
+    }
+
+    const Stored saved = fakes.settings.flushed;
+    Boot();
+    Game().SaveData();
+    EXPECT_EQ(Flushed("rd1"), saved.at("rd1"));
+    EXPECT_EQ(Flushed("_sfx"), "0");
+    EXPECT_THAT(fakes.settings.copies, IsEmpty());
+}
+
+TEST_F(SaveTest, TheOldSurvivorKeyIsReadOnceAndRetired) {
+    Boot(Settled({{"tr", "2"}, {"rd1", "1:1:1:1:1:"}, {"sd", LEADER_OF_CAMP_1}}));
+    Game().SaveData();
+    EXPECT_EQ(Flushed("sd"), "");
+    EXPECT_EQ(Flushed("sd0"), "{}");
+    EXPECT_EQ(Flushed("sd1"), LEADER_OF_CAMP_1);
+}
+
+TEST_F(SaveTest, ADamagedValueCostsOnlyItselfAndLeavesACopy) {
+    const std::string leader = R"("0:0":"0:0|1|1|0|0|1|1|1|1|0|100|0")";
+    const struct {
+        std::string key, damaged, mended;
+    } cases[] = {
+        {"g", "many", "0"},
+        {"e", "1e999", "30"},
+        {"lo", "NaN", "0"},
+        {"pvpbt", "1.5", "200"},
+        {"spn", "yes", "1"},
+        {"zl", "99", "6"},
+        {"upm", "2000000000", "1"},
+        {"tr", "-4", "1"},
+        {"tr", "500", "11"},
+        {"crid", "3", "0"},
+        {"h2", "x", "0"},
+        {"qis0", "999;1;1;1", ""},
+        {"qis1", "1;2", ""},
+        {"itd", "<html>", "{}"},
+        {"itd", R"({"1":"5", "x":"2", "3":"4"})", R"({"1":"5", "3":"4"})"},
+        {"lq", R"({"1":"12.5", "2":"3"})", R"({"1":"0", "2":"3"})"},
+        {"hxl", R"({"1":"5", "2":"6", "3":"1)", R"({"1":"5", "2":"6"})"},
+        {"sd", "junk", ""},
+        {"sd0", R"({"0:5":"0:5|oops", )" + leader + "}", "{" + leader + "}"},
+        {"sd0", R"({"4:0":"4:0|1|1|0|0|1|1|1|1|0|100|0", )" + leader + "}", "{" + leader + "}"},
+        {"sd0", "{" + leader + R"(, "0:1":"0:1|2)", "{" + leader + "}"},
+    };
+    for (const auto& [key, damaged, mended] : cases) {
+        SCOPED_TRACE(key + " = " + damaged);
+        fakes.settings.copies.clear();
+        const Stored stored = Settled({{key, damaged}, {"f", "123"}});
+        Boot(stored);
+        Game().SaveData();
+        EXPECT_EQ(Flushed(key), mended);
+        EXPECT_EQ(Flushed("f"), "123");
+        EXPECT_EQ(Game().GetSurvivorLevel("0:0"), 1);
+
+        Boot();
+        EXPECT_THAT(fakes.settings.copies, ElementsAre(stored));
+    }
+}
+
+TEST_F(SaveTest, OverflowedAndNegativeStocksAreRepaired) {
+    Boot({{"f", "NaN"}, {"lf", "Infinity"}, {"m", "-12.5"}, {"lm", "-Infinity"}, {"e", "-1"}});
+    Game().SaveData();
+    EXPECT_EQ(Flushed("f"), "20000");
+    EXPECT_EQ(Flushed("lf"), "9.99E+16");
+    for (const char* key : {"m", "lm", "e"}) EXPECT_EQ(Flushed(key), "0") << key;
+}
+
+TEST_F(SaveTest, ADamagedCampIsHeldToItsRangesAndKeepsItsGoodTiles) {
+    Boot(Settled());
+    const int cell = std::stoi(Split(Game().GetRoomData(0)->Serialize(), ':').back());
+    const std::string tile = std::to_string(cell) + ";1;4;17";
+
+    Boot(Settled({{"rd0", "8:1:999:-2:0:oops;1#" + tile}}));
+    EXPECT_THAT(Game().GetRoomData(0)->Serialize(), ::testing::StartsWith("0:1:20:1:2:"));
+    EXPECT_THAT(Game().GetRoomData(0)->Serialize(), ::testing::HasSubstr(tile));
+    EXPECT_EQ(fakes.settings.copies.size(), 1U);
+}
+
+TEST_F(SaveTest, TheCampsAfterALostOneStayReachableAndSaved) {
+    Boot(Settled({{"tr", "3"}, {"rd1", "junk"}, {"sd1", LEADER_OF_CAMP_1}, {"rd2", "2:1:1:1:0:"}}));
+    EXPECT_FALSE(Game().GetSurvivorData("1:0"));
+    Game().GoToRoom(1);
+    EXPECT_EQ(Game().GetCurrentRoomID(), 2);
+    Game().GoToRoom(1);
+    EXPECT_EQ(Game().GetCurrentRoomID(), 0);
+
+    Game().UnlockRoom(3);
+    Game().SaveData();
+    Boot();
+    EXPECT_TRUE(Game().GetSurvivorData("3:0"));
+}
+
+TEST_F(SaveTest, NothingIsSavedBeforeTheLoad) {
+    Store(Settled());
+    Wake();
+    Game().Recalculate();
+    Game().SaveCurrentRoomData();
+    engine->Quit();
+    EXPECT_EQ(fakes.settings.values, Settled());
+}
+
+TEST_F(SaveTest, SeveralSavesCanBeMadeOne) {
+    Boot(Settled());
+    const int flushes = fakes.settings.flushCount;
+    Game().SaveAsOne([] {
+        Game().SaveAsOne([] { Game().StartQuest(0, {1, 5, 50, 9}); });
+        Game().SaveCurrentRoomData();
+        Game().AddEnergy(-4);
+    });
+    EXPECT_EQ(fakes.settings.flushCount, flushes + 1);
+    EXPECT_EQ(Flushed("qis0"), "1;5;50;9");
+    EXPECT_EQ(Flushed("e"), "26");
+}
+
+TEST_F(SaveTest, AResetStoresANewGameAndStopsTheClock) {
+    Boot(Settled({{"g", "9"}, {"sla", "1"}, {"h1", "3"}, {"bgm", "0"}}));
+    Game().ResetData();
+    Wait(4);
+    const Stored expected = {{"g", "0"}, {"sla", "0"}, {"h1", "0"}, {"tm", "1"}, {"lo", "0"}, {"bgm", "0"}};
+    for (const auto& [key, value] : expected) EXPECT_EQ(Flushed(key), value) << key;
+    EXPECT_EQ(Game().GetTotalSurvivors(), 1);
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,118 @@
+#include "core/CoreTest.h"
+#include "core/ServerRequest.h"
+
+namespace ember {
+namespace {
+
+using Kind = RequestFailure::Kind;
+
+struct Shop final : Component {
+    bool bSubmitting = false;
+    std::optional<Kind> failure;
+
+    ServerRequest Request() {
+        return ServerRequest(this, "shop.php")
+            .Param("si", "speed up")
+            .Param("c", 12)
+            .Guard(bSubmitting)
+            .Overlay()
+            .OnFailure([this](const RequestFailure& why) { failure = why.kind; });
+    }
+};
+
+class ServerRequestTest : public CoreTest {
+protected:
+    Shop& OpenShop() {
+        Boot(Settled());
+        return engine->SceneRoot().Spawn<Shop>();
+    }
+    bool Buy(ServerRequest request) {
+        return request.Send(
+            [](const ServerReply& reply) {
+                const int gems = reply.Int("g");
+                Game().SetGems(gems);
+                return gems;
+            },
+            [this](int gems) { shownGems = gems; });
+    }
+    std::string Notice() {
+        return Shown("popupTitle") + "/" + Shown("popupSubtitle") + "/" + Shown("popupDesc");
+    }
+
+    int shownGems = 0;
+};
+
+TEST_F(ServerRequestTest, TheGuardAndTheOverlayHoldUntilTheReply) {
+    Shop& shop = OpenShop();
+    EXPECT_TRUE(Buy(shop.Request()));
+    EXPECT_FALSE(Buy(shop.Request()));
+    EXPECT_TRUE(Game().loadingScreen->IsActive());
+    ASSERT_EQ(Sent("shop.php"), 1U);
+    EXPECT_EQ(fakes.http.sent.back().url, "https://game.test/emho/shop.php?id=7&t=secret&si=speed+up&c=12&");
+
+    Reply("shop.php", " {\"error\":\"\", \"g\":\"40\"}\n");
+    Wait(0.6f);
+    EXPECT_EQ(shownGems, 40);
+    EXPECT_FALSE(shop.bSubmitting || shop.failure || Game().loadingScreen->IsActive());
+}
+
+TEST_F(ServerRequestTest, EveryFailureFreesTheScreenAndTellsThePlayer) {
+    const std::string unavailable =
+        std::string("CONNECTION ERROR/SERVER IS UNAVAILABLE/") + ServerRequest::CANNOT_CONNECT;
+    const struct {
+        HttpResponse response;
+        Kind kind;
+        std::string notice;
+    } cases[] = {
+        {HttpResponse::Unreachable(), Kind::Unreachable, unavailable},
+        {HttpResponse::WithStatus(500, "{error:Down, g:1}"), Kind::Unreachable, unavailable},
+        {HttpResponse::Ok(" \n"), Kind::Empty, unavailable},
+        {HttpResponse::Ok("{error:Sorry, g:1}"), Kind::Refused, "CONNECTION ERROR/THERE WAS AN ERROR/Sorry"},
+        {HttpResponse::Ok("<html></html>"), Kind::Malformed, unavailable},
+        {HttpResponse::Ok("{g:1, fp:2"), Kind::Malformed, unavailable},
+        {HttpResponse::Ok("{}"), Kind::Malformed, unavailable},
+        {HttpResponse::Ok("{g:99999999999}"), Kind::Malformed, unavailable},
+    };
+    for (const auto& [response, kind, notice] : cases) {
+        SCOPED_TRACE(response.body);
+        Shop& shop = OpenShop();
+        Buy(shop.Request());
+        Reply("shop.php", response);
+        Wait(0.6f);
+        EXPECT_EQ(shop.failure, kind);
+        EXPECT_EQ(Notice(), notice);
+        EXPECT_EQ(Game().GetGems(), 0);
+        EXPECT_FALSE(shop.bSubmitting || Game().loadingScreen->IsActive());
+    }
+}
+
+TEST_F(ServerRequestTest, AScreenChoosesItsNotices) {
+    Buy(OpenShop().Request().ErrorTitle("OOPS").ReadErrorBody());
+    Reply("shop.php", HttpResponse::WithStatus(403, "{error:Banned}"));
+    EXPECT_EQ(Notice(), "OOPS/THERE WAS AN ERROR/Banned");
+
+    Buy(OpenShop().Request().UnreachableNotice({"A", "B", "C"}).EmptyNotice({"D", "E", "F"}));
+    Reply("shop.php", "");
+    EXPECT_EQ(Notice(), "D/E/F");
+
+    Buy(OpenShop().Request().Silent());
+    Reply("shop.php", "");
+    EXPECT_EQ(Notice(), "//");
+
+    OpenShop().Request().AcceptPlainText().Send([this](const ServerReply&) { shownGems = 1; });
+    Reply("shop.php", "yes");
+    EXPECT_EQ(shownGems, 1);
+}
+
+TEST_F(ServerRequestTest, AReplyAfterTheScreenIsGoneStillPaysThePlayer) {
+    Buy(OpenShop().Request());
+    Do([] { Game().GoToRoom(); });
+    Reply("shop.php", "{g:40}");
+    Wait(0.6f);
+    EXPECT_EQ(Game().GetGems(), 40);
+    EXPECT_EQ(shownGems, 0);
+    EXPECT_FALSE(Game().loadingScreen->IsActive());
+}
+
+}  // namespace
+}  // namespace ember

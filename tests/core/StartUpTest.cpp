@@ -1,0 +1,175 @@
+#include "core/CoreTest.h"
+#include "core/startup/Tips.h"
+#include "platform/Strings.h"
+
+namespace ember {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class StartUpTest : public CoreTest {
+protected:
+    /// A new run, up to the account check.
+    void Launch(const Stored& values) {
+        Store(values);
+        Wake();
+        Do([&] { engine->LoadScene(SceneNames::LOADING); });
+        Wait(3);
+    }
+    bool IsBooted() const { return engine->SceneName() == SceneNames::ROOM && Game().bInitialized; }
+};
+
+TEST_F(StartUpTest, TheAccountCheckStoresTheAccountAndBoots) {
+    static_assert(TIPS.size() == 34);
+    Launch({});
+    EXPECT_EQ(Shown("versionText"), "Ver. 1.0.49");
+    EXPECT_THAT(TIPS, ::testing::Contains(Shown("tipText")));
+    EXPECT_EQ(fakes.http.sent.at(0).url, "https://game.test/emho/check.php?uid=test-device&p=2&");
+
+    int poolsFilled = 0;
+    Game().hooks.bootPools = {[&] { ++poolsFilled; }};
+    Game().ShowError("queued", "too", "early");
+    Reply("check.php", " 123;abc;0;0;26\n");
+    EXPECT_TRUE(IsBooted());
+    EXPECT_EQ(Flushed("_id"), "123");
+    EXPECT_EQ(Flushed("_token"), "abc");
+    EXPECT_EQ(poolsFilled, 1);
+    EXPECT_TRUE(fakes.audio.bPlaying);
+    EXPECT_EQ(Shown("popupTitle"), "");
+}
+
+TEST_F(StartUpTest, ABadAnswerBootsWithTheOldAccount) {
+    for (const HttpResponse& response :
+         {HttpResponse::Unreachable(), HttpResponse::WithStatus(500, "1;x;0;0;26"), HttpResponse::Ok(""),
+          HttpResponse::Ok("1;x;0;0"), HttpResponse::Ok("1;x;0;0;99999999999"),
+          HttpResponse::Ok("<p>a;b;c;d;e</p>")}) {
+        Launch(Settled());
+        Reply("check.php", response);
+        EXPECT_TRUE(IsBooted()) << response.body;
+        EXPECT_EQ(Flushed("_id"), "7");
+    }
+}
+
+TEST_F(StartUpTest, OnlyADeviceWithAnAccountGivesUpWaiting) {
+    Launch({});
+    Wait(25);
+    EXPECT_FALSE(IsBooted());
+
+    Launch(Settled());
+    Wait(19.5f);
+    EXPECT_FALSE(IsBooted());
+    Wait(1);
+    EXPECT_TRUE(IsBooted());
+    Reply("check.php", "9;late;0;0;99");
+    EXPECT_EQ(Flushed("_id"), "7");
+}
+
+TEST_F(StartUpTest, ARequiredVersionStopsTheGame) {
+    Launch(Settled());
+    Reply("check.php", "7;secret;0;0;27");
+    EXPECT_EQ(Shown("popupTitle"), "NEW VERSION REQUIRED!");
+    Press("OnClose");
+    Wait(25);
+    EXPECT_THAT(fakes.device.openedUrls, ElementsAre("market://details?id=com.orvane.emho"));
+    EXPECT_FALSE(IsBooted());
+}
+
+TEST_F(StartUpTest, ACloudSaveIsOfferedOnlyToADeviceWithoutAGame) {
+    Launch(Settled());
+    Reply("check.php", "7;secret;0;1;26");
+    EXPECT_TRUE(IsBooted());
+
+    Launch({});
+    Reply("check.php", "7;secret;0;1;26");
+    EXPECT_EQ(Shown("popupSubtitle"), "FILE March 15, 2026 12:00 PST");
+    Press("OnDecline");
+    EXPECT_TRUE(IsBooted());
+    EXPECT_EQ(Sent("load.php"), 0U);
+
+    Launch({});
+    Reply("check.php", "7;secret;0;1;26");
+    Press("OnConfirm");
+    Reply("load.php", R"({"g":"55", "tm":"0"})");
+    EXPECT_TRUE(IsBooted());
+    EXPECT_EQ(Game().GetGems(), 55);
+}
+
+using CloudTest = StartUpTest;
+
+TEST_F(CloudTest, TheBackupHoldsTheStoredTextsInOrder) {
+    Boot(Settled({{"tr", "2"}, {"rd1", "1:1:1:1:0:"}, {"rd2", "stale"}, {"qis3", "1;5;50;9"}}));
+    Game().SaveData();
+    ASSERT_TRUE(Game().SaveAutosave(false));
+    const SentRequest request = fakes.http.SentTo("save.php").at(0);
+    EXPECT_THAT(request.url, ::testing::HasSubstr("/save.php?id=7&t=secret&d=%7b%22ts%22%3a%220%22%2c+"));
+
+    const Json document = Json::Parse(request["d"]);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : document.Members()) {
+        keys.push_back(key);
+        EXPECT_EQ(value.Text(), Flushed(key));
+    }
+    EXPECT_EQ(
+        Join(keys, " "),
+        "ts f lf m lm g e me tap tasp tas qc src lsrc sr lo leo lqb bte crid tr fbl lrl tm spn ssn zl upm "
+        "sfx "
+        "bgm fp et st hfhid hfhet hfhcb fplr fpt pvpbt pvplt pvpnt pvpbp pvpu pvpds pvpd geid geds ged qmeds "
+        "qmed meid meds med seid seds sed hur drd lrdb sd0 sd1 itd lq trl tcl hxl qis3 rd0 rd1 h1 h2 h3 h4");
+}
+
+TEST_F(CloudTest, TheHourlyBackupIsRepeatedUntilItIsAccepted) {
+    for (const Stored& never : {Settled({{"tm", "1"}}), Settled({{"_id", " "}})}) {
+        Boot(never);
+        EXPECT_FALSE(Game().SaveAutosave(false));
+    }
+    Boot(Settled());
+    Step(3597);
+    EXPECT_EQ(Sent("save.php"), 0U);
+    for (const char* text : {"", R"({"error":"Too large"})", "<html>", R"({"error":""})"}) {
+        Step(3);
+        Reply("save.php", text);
+    }
+    Step(3);
+    EXPECT_EQ(Sent("save.php"), 4U);
+    EXPECT_EQ(Flushed("_lastUpdatedAutosave"), NumberText(START + 3609));
+}
+
+TEST_F(CloudTest, ARestoreReplacesTheRunningGameInOneStep) {
+    Boot(Settled({{"g", "9"}, {"m", "8"}, {"sla", "1"}, {"rd5", "stale"}, {"ur", "paid"}}));
+    Do([] { Game().GoToLoadAutosaveScene(); });
+    Wait(3);
+    Reply("check.php", "7;secret;0;1;26");
+
+    fakes.settings.onFlush = [&] { EXPECT_THAT(Flushed("g"), ::testing::AnyOf("9", "77")); };
+    Reply("load.php", R"({"g":"77", "rd0":"0:2:3:4:5:", "_id":"666"})");
+    EXPECT_TRUE(IsBooted());
+    EXPECT_EQ(Game().GetGems(), 77);
+    EXPECT_EQ(Game().GetMaterials(), 0);
+    EXPECT_EQ(Game().GetRoomData(0)->populationLevel, 4);
+    EXPECT_TRUE(Game().IsTutorialMode());
+    const Stored expected = {{"_id", "7"}, {"_loadAutosave", ""}, {"rd5", ""}, {"sla", "0"}, {"ur", "paid"}};
+    for (const auto& [key, value] : expected) EXPECT_EQ(Flushed(key), value) << key;
+}
+
+TEST_F(CloudTest, WhatIsNoSaveDocumentLeavesTheGameAlone) {
+    for (const char* text : {"", "{}", R"({"status":"ok", "sla":"1"})", R"({"error":"No save", "g":"1"})",
+                             R"({"ts":"12", "f":"1")", "<style>p {f:1}</style>", "[1]"}) {
+        Launch(Settled({{"g", "9"}, {"_loadAutosave", "1"}}));
+        Reply("check.php", "7;secret;0;1;26");
+        Reply("load.php", text);
+        EXPECT_TRUE(IsBooted()) << text;
+        EXPECT_EQ(Game().GetGems(), 9) << text;
+    }
+}
+
+TEST_F(CloudTest, ARestoreWaitsForAStartThatReachesTheServer) {
+    Launch(Settled({{"_loadAutosave", "1"}}));
+    Reply("check.php", HttpResponse::Unreachable());
+    Wait(3);
+    EXPECT_THAT(fakes.http.SentTo("load.php"), IsEmpty());
+    EXPECT_EQ(Flushed("_loadAutosave"), "1");
+}
+
+}  // namespace
+}  // namespace ember
