@@ -126,7 +126,7 @@ inline constexpr int STAR = -1;
 inline constexpr int CO_STAR = -2;
 
 // clang-format off
-/// The battle tokens that a new player starts with reach the first elite pack even if every duel is lost.
+/// A new player's battle tokens reach the first elite pack even if every duel is lost.
 inline constexpr auto SEASON_MILESTONES = std::to_array<Prize>({
     {  40, {EliteTokens(100)}},
     { 150, {Gems(10), FriendPoints(100)}},

@@ -37,11 +37,22 @@ TEST_F(Accounts, TokensFollowNeitherFromTheSeedNorFromTheDeviceAlone) {
 TEST_F(Accounts, ADamagedSaveIsRefusedAndTheStoredOneStays) {
     const Client ann = Device("ann");
     ann.Ask("save.php", {{"d", SAVE}});
-    const std::vector<std::string> damaged = {
-        "", "{}", "12", "hello", R"(["a"])", R"("{a:1}")", R"({"f":"1", "m":"2")", R"({"f":"1"}})", R"({"f":{"a":"1"}})",
-        R"({"f":"1", "error":"no"})", "{\"f\":\"\xff\"}", std::string("{\"f\":\"1\"}\0}", 11), std::string(100'000, '['),
-        R"({"f":")" + std::string(2'000'000, '1') + "\"}"};
-    for (const std::string& document : damaged) EXPECT_NE(ann.Error("save.php", {{"d", document}}), "") << document.substr(0, 40);
+    const std::vector<std::string> damaged = {"",
+                                              "{}",
+                                              "12",
+                                              "hello",
+                                              R"(["a"])",
+                                              R"("{a:1}")",
+                                              R"({"f":"1", "m":"2")",
+                                              R"({"f":"1"}})",
+                                              R"({"f":{"a":"1"}})",
+                                              R"({"f":"1", "error":"no"})",
+                                              "{\"f\":\"\xff\"}",
+                                              std::string("{\"f\":\"1\"}\0}", 11),
+                                              std::string(100'000, '['),
+                                              R"({"f":")" + std::string(2'000'000, '1') + "\"}"};
+    for (const std::string& document : damaged)
+        EXPECT_NE(ann.Error("save.php", {{"d", document}}), "") << document.substr(0, 40);
     EXPECT_EQ(ann.Send("load.php").body, SAVE);
 }
 
@@ -80,7 +91,8 @@ TEST_F(Transfer, MovesTheGameAndDuplicatesNothing) {
         EXPECT_EQ(fresh.Ask("pvp_status.php")["bp"].AsInt(), points);
         EXPECT_EQ(fresh.Inbox().size(), 1u) << "the deal's hero, and no second daily reward";
     }
-    for (const char* balance : {"g", "et", "st", "fp"}) EXPECT_EQ(old.Wallet()[balance].Text(), "0") << balance;
+    for (const char* balance : {"g", "et", "st", "fp"})
+        EXPECT_EQ(old.Wallet()[balance].Text(), "0") << balance;
     EXPECT_THAT(old.Heroes(), IsEmpty());
     EXPECT_THAT(old.Inbox(), IsEmpty());
 }
@@ -100,8 +112,14 @@ TEST_F(Transfer, ACodeThatLeadsToNoSaveGetsAnEmptyReply) {
     const Client unsaved = Device("unsaved");
     const Client bob = Device("bob");
     ann.Ask("save.php", {{"d", SAVE}});
-    const std::vector<std::string> codes = {"", ":", ann.id, ann.id + ":", ann.id + ":" + ann.token.substr(0, 7),
-        "99:" + ann.token.substr(0, 8), "1:' OR 1=1", unsaved.RetrievalCode()};
+    const std::vector<std::string> codes = {"",
+                                            ":",
+                                            ann.id,
+                                            ann.id + ":",
+                                            ann.id + ":" + ann.token.substr(0, 7),
+                                            "99:" + ann.token.substr(0, 8),
+                                            "1:' OR 1=1",
+                                            unsaved.RetrievalCode()};
     for (const std::string& code : codes) {
         const Reply reply = bob.Send("retrieve.php", {{"rc", code}, {"c", "retrieve"}});
         EXPECT_EQ(reply.status, HTTP_OK) << code;
@@ -113,9 +131,12 @@ TEST_F(Transfer, ACodeThatLeadsToNoSaveGetsAnEmptyReply) {
 TEST_F(Transfer, GuessingIsLimitedByAccountAndByAddress) {
     const Client ann = Device("ann");
     ann.Ask("save.php", {{"d", SAVE}});
-    const auto tryRightCode = [&](const Client& client) { return client.Send("retrieve.php", {{"rc", ann.RetrievalCode()}}).status; };
+    const auto tryRightCode = [&](const Client& client) {
+        return client.Send("retrieve.php", {{"rc", ann.RetrievalCode()}}).status;
+    };
     const auto guess = [&](const Client& client) {
-        for (int i = 0; i < rules::WRONG_CODES_PER_ACCOUNT; ++i) client.Send("retrieve.php", {{"rc", ann.id + ":00000000"}});
+        for (int i = 0; i < rules::WRONG_CODES_PER_ACCOUNT; ++i)
+            client.Send("retrieve.php", {{"rc", ann.id + ":00000000"}});
     };
 
     guess(Device("thief", "10.0.0.1"));

@@ -15,7 +15,9 @@ using testing::IsEmpty;
 
 class Economy : public ServerTest {
 protected:
-    Json Open(int packID, const std::string& payment) { return ann.Ask("tokens.php", {{"pid", std::to_string(packID)}, {"pt", payment}}); }
+    Json Open(int packID, const std::string& payment) {
+        return ann.Ask("tokens.php", {{"pid", std::to_string(packID)}, {"pt", payment}});
+    }
 
     /// Comes back every day for the daily reward, and claims them all.
     void PlayDays(int days) {
@@ -39,23 +41,28 @@ std::vector<int> Entries(const Json& list) {
 
 TEST_F(Economy, TheShopChargesItsPricesAndGivesNoCredit) {
     const std::map<std::string, int> prices = {
-        {"gas_refill_30", 25}, {"coffee_booster_3", 25}, {"normal_radio_25", 25}, {"blue_radio_20", 50},
-        {"gold_radio_15", 100}, {"super_radio_10", 200}, {"battle_tokens", 25}, {"coffee_booster_24", 35},
-        {"coffee_booster_72", 100}, {"coffee_booster_168", 200}, {"coffee_booster_360", 350}, {"recycle", 25}};
+        {"gas_refill_30", 25},       {"coffee_booster_3", 25},    {"normal_radio_25", 25},
+        {"blue_radio_20", 50},       {"gold_radio_15", 100},      {"super_radio_10", 200},
+        {"battle_tokens", 25},       {"coffee_booster_24", 35},   {"coffee_booster_72", 100},
+        {"coffee_booster_168", 200}, {"coffee_booster_360", 350}, {"recycle", 25}};
     int gems = ann.Buy("gems2700")["g"].AsInt();
-    for (const auto& [item, price] : prices) EXPECT_EQ(ann.Ask("shop.php", {{"si", item}})["g"].AsInt(), gems -= price) << item;
+    for (const auto& [item, price] : prices)
+        EXPECT_EQ(ann.Ask("shop.php", {{"si", item}})["g"].AsInt(), gems -= price) << item;
     EXPECT_EQ(ann.Ask("pvp_status.php")["bt"].AsInt(), 400);
 
     EXPECT_NE(ann.Error("shop.php", {{"si", "speed_up"}, {"c", "0"}}), "");
-    EXPECT_THAT(ann.Error("shop.php", {{"si", "speed_up"}, {"c", std::to_string(gems + 1)}}), HasSubstr("enough gems"));
+    EXPECT_THAT(ann.Error("shop.php", {{"si", "speed_up"}, {"c", std::to_string(gems + 1)}}),
+                HasSubstr("enough gems"));
     EXPECT_EQ(ann.Ask("shop.php", {{"si", "speed_up"}, {"c", std::to_string(gems)}})["g"].Text(), "0");
 }
 
 TEST_F(Economy, EveryProductOnSaleGrantsItsGems) {
     int gems = 0;
-    const std::map<std::string, int> packs = {{"gems70", 70}, {"gems200", 200}, {"gems440", 440}, {"gems1000", 1000},
-        {"gems2700", 2700}, {"gems6000", 6000}, {"sale1", 500}, {"sale2", 1000}, {"sale3", 2000}};
-    for (const auto& [product, grant] : packs) EXPECT_EQ(ann.Buy(product)["g"].AsInt(), gems += grant) << product;
+    const std::map<std::string, int> packs = {{"gems70", 70},     {"gems200", 200},   {"gems440", 440},
+                                              {"gems1000", 1000}, {"gems2700", 2700}, {"gems6000", 6000},
+                                              {"sale1", 500},     {"sale2", 1000},    {"sale3", 2000}};
+    for (const auto& [product, grant] : packs)
+        EXPECT_EQ(ann.Buy(product)["g"].AsInt(), gems += grant) << product;
     EXPECT_THAT(ann.Inbox(), IsEmpty());
 
     // A receipt names only the product, so the deals that share one must be alike.
@@ -123,10 +130,13 @@ TEST_F(Economy, EachPaymentBuysOnlyItsTypeOfPack) {
         int price;
         std::size_t draws;
     };
-    const std::vector<Case> cases = {{"fp100", 0, "fp", 100, 1}, {"fp500", 0, "fp", 500, 6}, {"et100", 1, "et", 100, 1},
-        {"ge50", 1, "g", 50, 1}, {"ge250", 1, "g", 250, 6}, {"st100", 2, "st", 100, 1}, {"ge100", 2, "g", 100, 1}, {"ge500", 2, "g", 500, 6}};
+    const std::vector<Case> cases = {{"fp100", 0, "fp", 100, 1}, {"fp500", 0, "fp", 500, 6},
+                                     {"et100", 1, "et", 100, 1}, {"ge50", 1, "g", 50, 1},
+                                     {"ge250", 1, "g", 250, 6},  {"st100", 2, "st", 100, 1},
+                                     {"ge100", 2, "g", 100, 1},  {"ge500", 2, "g", 500, 6}};
     for (const Case& c : cases) {
-        EXPECT_THAT(ann.Error("tokens.php", {{"pid", std::to_string(c.packID)}, {"pt", c.payment}}), HasSubstr("enough"));
+        EXPECT_THAT(ann.Error("tokens.php", {{"pid", std::to_string(c.packID)}, {"pt", c.payment}}),
+                    HasSubstr("enough"));
     }
 
     PlayDays(15);
@@ -149,7 +159,8 @@ TEST_F(Economy, OnlyTheStandingPacksAndTheMonthsAreSold) {
     const auto superPacksOnSale = [&] {
         std::vector<int> sold;
         for (int id = 0; id < 110; ++id) {
-            if (ann.Error("tokens.php", {{"pid", std::to_string(id)}, {"pt", "ge100"}}).empty()) sold.push_back(id);
+            if (ann.Error("tokens.php", {{"pid", std::to_string(id)}, {"pt", "ge100"}}).empty())
+                sold.push_back(id);
         }
         return sold;
     };
@@ -178,7 +189,8 @@ TEST_F(Economy, PacksRollAtTheOddsShownAndTheHeroesAreRecorded) {
     EXPECT_NEAR(share[3], 1.0 / 4, 0.017);
 
     std::vector<std::string> expected;
-    for (const auto& [heroID, count] : copies) expected.push_back(std::to_string(heroID) + "#" + std::to_string(count));
+    for (const auto& [heroID, count] : copies)
+        expected.push_back(std::to_string(heroID) + "#" + std::to_string(count));
     EXPECT_EQ(expected.size(), 12u);
     EXPECT_EQ(ann.Heroes(), expected);
 }
@@ -194,7 +206,8 @@ TEST_F(Economy, TheFriendPointPackMostlyGivesTheResourcesShown) {
         pack["rid"] ? ++resources[pack["rid"].AsInt()] : ++heroes;
     }
     EXPECT_NEAR(1.0 * heroes / DRAWS, 1.0 / 20 + 1.0 / 6, 0.035);
-    EXPECT_THAT(resources, ElementsAre(testing::Key(-6), testing::Key(-3), testing::Key(-2), testing::Key(-1)));
+    EXPECT_THAT(resources,
+                ElementsAre(testing::Key(-6), testing::Key(-3), testing::Key(-2), testing::Key(-1)));
 }
 
 TEST_F(Economy, TheHeroForHireGrowsDearerSellsOutAndMovesOn) {
@@ -253,7 +266,8 @@ TEST_F(Economy, NeitherSideGetsAFiftyFirstFriend) {
 TEST_F(Economy, APlayerWhoPaysNothingAndLosesEveryDuelHasAHeroOnTheFirstDay) {
     ann.JoinSeason("Annie");
     const Url::Parameters defeat = ann.Report(ann.Targets().at(0).targetUserID, false);
-    while (ann.Error("pvp_attack.php", defeat).empty()) {}
+    while (ann.Error("pvp_attack.php", defeat).empty()) {
+    }
     ann.Ask("unclaimed.php", {{"c", "all"}});
     Open(1, "et100");
     EXPECT_EQ(ann.Heroes().size(), 1u);

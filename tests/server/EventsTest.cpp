@@ -89,7 +89,8 @@ TEST_F(Events, GatherRunsFromItsStartToItsRewards) {
 
 TEST_F(Events, AMiniEventPaysItsThreeMilestonesOnce) {
     const auto event = ann.EventID("me");
-    EXPECT_THAT(Records(ann.Ask("me_status.php")["mepr"]), ElementsAre("1000:1#200#0", "2500:2#50#0", "5000:4#40#0"));
+    EXPECT_THAT(Records(ann.Ask("me_status.php")["mepr"]),
+                ElementsAre("1000:1#200#0", "2500:2#50#0", "5000:4#40#0"));
     EXPECT_EQ(Exchange("me", 999)["ur"].Text(), "0");
     EXPECT_EQ(Exchange("me", 4001)["ur"].Text(), "1");
     EXPECT_EQ(Exchange("me", 5000)["ur"].Text(), "0");
@@ -106,13 +107,17 @@ TEST_F(Events, AMiniEventPaysItsThreeMilestonesOnce) {
 
 TEST_F(Events, MoveTokensComeFromMissionsPacksAndDuelsWhileTheMapIsOpen) {
     ann.Buy("gems200");
-    const auto openPack = [&] { return ann.Ask("tokens.php", {{"pid", "1"}, {"pt", "ge50"}})["mtf"].AsInt(); };
+    const auto openPack = [&] {
+        return ann.Ask("tokens.php", {{"pid", "1"}, {"pt", "ge50"}})["mtf"].AsInt();
+    };
     EXPECT_EQ(openPack(), 0);
 
     SetDate(3, 20, 0, 0);
     ann.JoinSeason("Annie");
     const auto winMission = [&] { return ann.Ask("qme_mission.php", {ann.EventID("qme")})["mtf"].AsInt(); };
-    const auto attack = [&](bool bWon) { return ann.Ask("pvp_attack.php", ann.Report(ann.Targets().at(0).targetUserID, bWon))["mtf"].AsInt(); };
+    const auto attack = [&](bool bWon) {
+        return ann.Ask("pvp_attack.php", ann.Report(ann.Targets().at(0).targetUserID, bWon))["mtf"].AsInt();
+    };
     int held = 0;
     for (const int found : {winMission(), openPack(), attack(true)}) {
         EXPECT_GT(found, 0);
@@ -170,7 +175,8 @@ TEST_F(Events, TheScavengeChainRunsToItsEndAndCanStillBeShown) {
         for (const char* key : {"t1", "t2", "t3"}) {
             const int type = quest[key].At(0).AsInt();
             if (ScavengeEventData::IsNonEssentialTask(type)) continue;
-            for (int tries = 0; tries < 50 && countOf(quest[key]) < quest[key].At(1).AsInt(); ++tries) WorkOn(type);
+            for (int tries = 0; tries < 50 && countOf(quest[key]) < quest[key].At(1).AsInt(); ++tries)
+                WorkOn(type);
         }
         EXPECT_EQ(ann.Ask("se_claim.php", {event})["ur"].Text(), "1");
         const auto sent = ann.Inbox("Quest #" + std::to_string(number)).at(0);
@@ -178,7 +184,8 @@ TEST_F(Events, TheScavengeChainRunsToItsEndAndCanStillBeShown) {
     }
 
     const Json& shown = quests["q" + ann.Ask("se_status.php")["qi"].Text()];
-    for (const char* key : {"t1", "t2", "t3"}) EXPECT_GE(countOf(shown[key]), shown[key].At(1).TryInt().value());
+    for (const char* key : {"t1", "t2", "t3"})
+        EXPECT_GE(countOf(shown[key]), shown[key].At(1).TryInt().value());
     EXPECT_THAT(ann.Error("se_claim.php", {event}), HasSubstr("finished every quest"));
 
     SetDate(4, 17);

@@ -1,42 +1,34 @@
-#include <curl/curl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
 #include <fstream>
-#include <memory>
 #include <sstream>
 
+#include "backend/net/CurlClient.h"
 #include "server/HttpHost.h"
 #include "server/ServerTest.h"
 
 namespace ember::server {
 namespace {
 
-/// Status 0 when no answer came.
-Reply Fetch(const std::string& url, const std::string& trustedCertificate = "", const char* method = "GET") {
-    const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
+/// Through the game's own client. Status 0 when no answer came.
+Reply Fetch(std::string url, std::optional<std::string> form = {}) {
     Reply reply;
-    const curl_write_callback append = [](char* bytes, std::size_t, std::size_t count, void* body) {
-        static_cast<std::string*>(body)->append(bytes, count);
-        return count;
-    };
-    curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl.get(), CURLOPT_CUSTOMREQUEST, method);
-    curl_easy_setopt(curl.get(), CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, 60L);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, append);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &reply.body);
-    if (!trustedCertificate.empty()) curl_easy_setopt(curl.get(), CURLOPT_CAINFO, trustedCertificate.c_str());
-    long status = 0;
-    if (curl_easy_perform(curl.get()) == CURLE_OK) curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
-    reply.status = static_cast<int>(status);
+    CurlClient http;
+    http.Send({std::move(url), std::move(form)}, [&](const HttpResponse& response) {
+        reply = {response.status, response.body};
+    });
+    http.WaitForReplies();
+    http.Poll();
     return reply;
 }
 
-Client::Transport Over(const std::string& baseUrl, const std::string& trustedCertificate = "") {
-    return [=](const std::string& endpoint, const std::string& query) { return Fetch(baseUrl + "/" + endpoint + "?" + query, trustedCertificate); };
+Client::Transport Over(const std::string& baseUrl) {
+    return [=](const std::string& endpoint, const std::string& query) {
+        return Fetch(baseUrl + "/" + endpoint + "?" + query);
+    };
 }
 
 std::string ReadFile(const std::string& path) {
@@ -49,7 +41,8 @@ std::string ReadFile(const std::string& path) {
 class ServerProcess {
 public:
     explicit ServerProcess(const std::string& database) {
-        const std::string command = "echo $$; exec '" EMBER_SERVER_PROGRAM "' --listen 127.0.0.1:0 --db '" + database + "'";
+        const std::string command =
+            "echo $$; exec '" EMBER_SERVER_PROGRAM "' --listen 127.0.0.1:0 --db '" + database + "'";
         output_ = popen(command.c_str(), "r");
         char url[100] = "";
         EXPECT_EQ(std::fscanf(output_, "%d Serving %99s", &pid_, url), 2);
@@ -84,7 +77,8 @@ protected:
         EXPECT_EQ(ann.Targets().at(0).winsAgainstTarget, 3);
         EXPECT_EQ(bob.Targets().at(0).points, 100);
 
-        EXPECT_EQ(bob.Ask("friends.php", {{"fc", ann.Ask("friends.php")["fc"].Text()}})["u"].Text(), "Ann & Zoë+");
+        EXPECT_EQ(bob.Ask("friends.php", {{"fc", ann.Ask("friends.php")["fc"].Text()}})["u"].Text(),
+                  "Ann & Zoë+");
         EXPECT_EQ(ann.Ask("friends_list.php")["r0"].Text(), "Bobby");
 
         // Every colon travels as three characters, which makes an address of 330 kB.
@@ -107,30 +101,37 @@ TEST_F(Http, TwoPlayersFightBefriendAndTransfer) {
 TEST_F(Http, TheSameOverHttps) {
     const std::string certificate = folder.File("certificate.pem");
     const std::string key = folder.File("key.pem");
-    const std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test "
-                                "-addext subjectAltName=IP:127.0.0.1 -out '" + certificate + "' -keyout '" + key + "' 2>/dev/null";
+    const std::string command =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test "
+        "-addext subjectAltName=IP:127.0.0.1 -out '" +
+        certificate + "' -keyout '" + key + "' 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
 
     const HttpHost host(*server, {anyPort.listen, ReadFile(certificate), ReadFile(key)});
     ASSERT_THAT(host.BaseUrl(), testing::StartsWith("https://"));
-    FightBefriendAndTransfer(Over(host.BaseUrl(), certificate));
+    setenv("SSL_CERT_FILE", certificate.c_str(), 1);
+    FightBefriendAndTransfer(Over(host.BaseUrl()));
+    unsetenv("SSL_CERT_FILE");
     EXPECT_THROW(HttpHost(*server, {anyPort.listen, ReadFile(certificate), "no key"}), std::runtime_error);
 }
 
 TEST_F(Http, AnswersNothingButItsEndpoints) {
     const HttpHost host(*server, anyPort);
     const std::string origin = host.BaseUrl().substr(0, host.BaseUrl().rfind('/'));
-    for (const char* path : {"/", "/emho", "/emho/", "/emho/nothing.php", "/check.php", "/emhox/check.php", "/emho/a/check.php"}) {
+    for (const char* path : {"/", "/emho", "/emho/", "/emho/nothing.php", "/check.php", "/emhox/check.php",
+                             "/emho/a/check.php"}) {
         EXPECT_EQ(Fetch(origin + path + "?uid=a&p=2").status, HTTP_NOT_FOUND) << path;
     }
-    EXPECT_EQ(Fetch(origin + "/emho/check.php?uid=a&p=2", "", "DELETE").status, HTTP_METHOD_NOT_ALLOWED);
+    EXPECT_EQ(Fetch(origin + "/emho/check.php?uid=a&p=2", "a=form").status, HTTP_METHOD_NOT_ALLOWED);
     EXPECT_THAT(Fetch(origin + "/emho/ping.php").body, testing::HasSubstr("could not be verified"));
 }
 
 TEST_F(Http, SaysSoWhenItCannotListen) {
     const HttpHost first(*server, anyPort);
-    const std::string taken = first.BaseUrl().substr(std::string("http://").size(), first.BaseUrl().size() - std::string("http:///emho").size());
-    for (const std::string& listen : {taken, std::string("8080"), std::string("127.0.0.1:70000"), std::string("127.0.0.1:x")}) {
+    const std::string taken = first.BaseUrl().substr(
+        std::string("http://").size(), first.BaseUrl().size() - std::string("http:///emho").size());
+    for (const std::string& listen :
+         {taken, std::string("8080"), std::string("127.0.0.1:70000"), std::string("127.0.0.1:x")}) {
         EXPECT_THROW(HttpHost(*server, {listen}), std::runtime_error) << listen;
     }
 }

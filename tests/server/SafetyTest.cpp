@@ -32,7 +32,11 @@ protected:
 
         if (week == EventKind::QuestMap) {
             const auto map = client.EventID("qme");
-            return {{"qme_status.php"}, {"qme_mission.php", {map}}, {"qme_move.php", {map}}, {"qme_rewards.php", {map}}, {"qme_ranks.php", {map}}};
+            return {{"qme_status.php"},
+                    {"qme_mission.php", {map}},
+                    {"qme_move.php", {map}},
+                    {"qme_rewards.php", {map}},
+                    {"qme_ranks.php", {map}}};
         }
         if (week == EventKind::Scavenge) return {{"se_status.php"}, {"se_claim.php", {client.EventID("se")}}};
 
@@ -67,8 +71,9 @@ protected:
     }
 
     static void ExpectStrangersRefused(const Client& client, const Client& other, const Sample& sample) {
-        const Url::Parameters credentials = {{client.id, ""}, {client.id, client.token.substr(0, 8)}, {client.id, other.token},
-            {"", client.token}, {other.id, client.token}, {client.id + " OR 1=1", client.token}};
+        const Url::Parameters credentials = {{client.id, ""},          {client.id, client.token.substr(0, 8)},
+                                             {client.id, other.token}, {"", client.token},
+                                             {other.id, client.token}, {client.id + " OR 1=1", client.token}};
         for (const auto& [id, token] : credentials) {
             Client stranger = client;
             stranger.id = id;
@@ -81,7 +86,8 @@ protected:
         for (std::size_t i = 0; i < sample.parameters.size(); ++i) {
             Url::Parameters spoilt = sample.parameters;
             SCOPED_TRACE(spoilt[i].first);
-            for (const char* value : {"", "-1", "1.5", "x'; DROP TABLE accounts", "2147483647", "99999999999999999999"}) {
+            for (const char* value :
+                 {"", "-1", "1.5", "x'; DROP TABLE accounts", "2147483647", "99999999999999999999"}) {
                 // Any retrieval code may be tried, and any later version may play.
                 if (spoilt[i].first == "rc" || (spoilt[i].first == "vt" && value[0] == '2')) continue;
                 spoilt[i].second = value;
@@ -114,7 +120,8 @@ TEST_F(Safety, EveryEndpointRefusesStrangersAndBadParametersAndChangesNothing) {
 
 TEST_F(Safety, ABadAccountCheckOpensNoAccount) {
     const std::string before = Dump();
-    for (const std::string& query : {std::string("p=2"), std::string("uid=+&p=2"), std::string("uid=a"), "p=2&uid=" + std::string(999, 'a')}) {
+    for (const std::string& query : {std::string("p=2"), std::string("uid=+&p=2"), std::string("uid=a"),
+                                     "p=2&uid=" + std::string(999, 'a')}) {
         const std::string reply = server->Handle("check.php", query).body;
         EXPECT_TRUE(Json::Parse(reply)["error"]) << query;
         EXPECT_THAT(reply, Not(HasSubstr(";")));
@@ -132,16 +139,19 @@ TEST_F(Safety, NoSecretIsStoredInTheClear) {
     for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
         std::ostringstream bytes;
         bytes << std::ifstream(file.path()).rdbuf();
-        for (const std::string& secret : {std::string("a-device-identifier"), ann.token.substr(0, 8), std::string("192.0.2.7")}) {
+        for (const std::string& secret :
+             {std::string("a-device-identifier"), ann.token.substr(0, 8), std::string("192.0.2.7")}) {
             EXPECT_EQ(bytes.str().find(secret), std::string::npos) << secret << " in " << file;
         }
-        EXPECT_EQ(file.status().permissions() & std::filesystem::perms::others_all, std::filesystem::perms::none);
+        EXPECT_EQ(file.status().permissions() & std::filesystem::perms::others_all,
+                  std::filesystem::perms::none);
     }
 }
 
 TEST_F(Safety, AFailureHalfwayUndoesTheWholeRequest) {
     const Client ann = Device("ann");
-    Database(path).RunScript("CREATE TRIGGER jam BEFORE INSERT ON inbox BEGIN SELECT raise(ABORT, 'jam'); END");
+    Database(path).RunScript(
+        "CREATE TRIGGER jam BEFORE INSERT ON inbox BEGIN SELECT raise(ABORT, 'jam'); END");
     const Url::Parameters deal = {{"d", Receipt("deal20180115", "ab")}};
     EXPECT_EQ(ann.Send("send_receipt.php", deal).status, HTTP_SERVER_ERROR);
     Database(path).RunScript("DROP TRIGGER jam");

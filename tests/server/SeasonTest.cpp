@@ -36,12 +36,14 @@ TEST_F(Season, JoiningNeedsANicknameAndATeamThatCannotBreakARecord) {
         return ann.Error("pvp_join.php", {season, {"u", nickname}, {"d", team}, {"vt", "26"}});
     };
     EXPECT_NE(ann.Error("pvp_join.php", {season, {"d", ann.team}, {"vt", "26"}}), "");
-    for (const char* nickname : {"", "  Ann  ", "Thirteen char", "An:nie", "An;nie", "An#nie", "<b>Ann", "Annie>", "An\nnie",
-                                 "An\x7fnie", "An\u0085nie", "An\u2028nie", "Ann\xc3", "Ann\xed\xa0\x80"}) {
+    for (const char* nickname :
+         {"", "  Ann  ", "Thirteen char", "An:nie", "An;nie", "An#nie", "<b>Ann", "Annie>", "An\nnie",
+          "An\x7fnie", "An\u0085nie", "An\u2028nie", "Ann\xc3", "Ann\xed\xa0\x80"}) {
         EXPECT_NE(join(nickname, ann.team), "") << nickname;
     }
-    for (const char* team : {"1:1:1:1:0:0:0:0:0", "1:1:1:1:0:0:0:0:0:0:0", "-1:1:1:1:0:0:0:0:0:0", "NaN:1:1:1:0:0:0:0:0:0",
-                             "1:1E+999:1:1:0:0:0:0:0:0", "1:1:79:1:0:0:0:0:0:0", "1:1:1:13:0:0:0:0:0:0", "1:1:1:1:x:0:0:0:0:0"}) {
+    for (const char* team : {"1:1:1:1:0:0:0:0:0", "1:1:1:1:0:0:0:0:0:0:0", "-1:1:1:1:0:0:0:0:0:0",
+                             "NaN:1:1:1:0:0:0:0:0:0", "1:1E+999:1:1:0:0:0:0:0:0", "1:1:79:1:0:0:0:0:0:0",
+                             "1:1:1:13:0:0:0:0:0:0", "1:1:1:1:x:0:0:0:0:0"}) {
         EXPECT_NE(join("Annie", team), "") << team;
     }
     EXPECT_EQ(ann.Ask("pvp_status.php")["j"].Text(), "0");
@@ -107,14 +109,19 @@ TEST_F(Season, ADuelCostsTokensEarnsPointsAndEndsAtThreeWins) {
         int tokensLeft;
     };
     int points = 0;
-    for (const Step& step : std::vector<Step>{{"pvp_cripple.php", weaker, true, 5, 195}, {"pvp_cripple.php", weaker, false, 1, 190},
-             {"pvp_attack.php", weaker, false, 2, 180}, {"pvp_attack.php", stronger, true, 25, 170},
-             {"pvp_attack.php", weaker, true, 15, 160}, {"pvp_attack.php", weaker, true, 15, 150}, {"pvp_attack.php", weaker, true, 40, 140}}) {
+    for (const Step& step : std::vector<Step>{{"pvp_cripple.php", weaker, true, 5, 195},
+                                              {"pvp_cripple.php", weaker, false, 1, 190},
+                                              {"pvp_attack.php", weaker, false, 2, 180},
+                                              {"pvp_attack.php", stronger, true, 25, 170},
+                                              {"pvp_attack.php", weaker, true, 15, 160},
+                                              {"pvp_attack.php", weaker, true, 15, 150},
+                                              {"pvp_attack.php", weaker, true, 40, 140}}) {
         const Json result = ann.Ask(step.endpoint, ann.Report(step.target, step.bWon));
         EXPECT_EQ(result["pe"].AsInt(), step.earned);
         EXPECT_EQ(result["p"].AsInt(), points += step.earned);
         EXPECT_EQ(result["bt"].AsInt(), step.tokensLeft);
-        for (const char* member : {"w", "st", "lt", "tt", "ur"}) EXPECT_TRUE(result[member].TryNumber()) << member;
+        for (const char* member : {"w", "st", "lt", "tt", "ur"})
+            EXPECT_TRUE(result[member].TryNumber()) << member;
     }
     EXPECT_EQ(ann.Targets().at(0).winsAgainstTarget, 3);
     EXPECT_THAT(ann.Error("pvp_attack.php", ann.Report(weaker, true)), HasSubstr("already defeated"));
@@ -163,7 +170,8 @@ TEST_F(Season, ComputerCampsFillTheLeaderboardUntilPlayersDo) {
     EXPECT_EQ(nearby.at(2).targetUserID, std::stoi(ann.id));
     EXPECT_EQ(nearby.at(3).targetUsername, "Rival 15");
 
-    EXPECT_THAT(Places(Camps(Device("rival20").Ask("pvp_ranks.php", {season})["nl"])), ElementsAre(10, 11, 12));
+    EXPECT_THAT(Places(Camps(Device("rival20").Ask("pvp_ranks.php", {season})["nl"])),
+                ElementsAre(10, 11, 12));
     EXPECT_THAT(Camps(Device("rival21").Ask("pvp_ranks.php", {season})["nl"]), IsEmpty());
 }
 

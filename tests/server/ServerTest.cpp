@@ -10,7 +10,8 @@
 namespace ember::server {
 
 Client::Client(Transport transport, const std::string& deviceID) : transport_(std::move(transport)) {
-    const auto fields = Split(transport_("check.php", Url::BuildQuery({{"uid", deviceID}, {"p", "2"}})).body, ';');
+    const auto fields =
+        Split(transport_("check.php", Url::BuildQuery({{"uid", deviceID}, {"p", "2"}})).body, ';');
     id = fields.at(0);
     token = fields.at(1);
     bHasSave = fields.at(3) == "1";
@@ -60,7 +61,8 @@ std::pair<std::string, std::string> Client::EventID(const std::string& prefix) c
 
 void Client::JoinSeason(const std::string& nickname, double attackPower) {
     team = NumberText(attackPower) + ":500:1:1:0:0:0:0:0:0";
-    EXPECT_EQ(Ask("pvp_join.php", {EventID("pvp"), {"u", nickname}, {"d", team}, {"vt", "26"}})["s"].AsInt(), 1);
+    EXPECT_EQ(Ask("pvp_join.php", {EventID("pvp"), {"u", nickname}, {"d", team}, {"vt", "26"}})["s"].AsInt(),
+              1);
 }
 
 std::vector<PvpTarget> Client::Targets() const {
@@ -106,7 +108,10 @@ ServerTest::ServerTest(bool bOnDisk) : path(bOnDisk ? folder.File("server.db") :
 }
 
 Client ServerTest::Device(const std::string& deviceID, const std::string& peer) {
-    return {[this, peer](const auto& endpoint, const auto& query) { return server->Handle(endpoint, query, peer); }, deviceID};
+    return {[this, peer](const auto& endpoint, const auto& query) {
+                return server->Handle(endpoint, query, peer);
+            },
+            deviceID};
 }
 
 void ServerTest::SetDate(int month, int day, int hour, int minute) {
@@ -119,7 +124,8 @@ std::string ServerOnDiskTest::Dump() const {
     const auto select = [connection](const std::string& sql) {
         std::vector<std::string> cells;
         const auto collect = [](void* into, int count, char** values, char**) {
-            for (int i = 0; i < count; ++i) static_cast<std::vector<std::string>*>(into)->push_back(values[i]);
+            for (int i = 0; i < count; ++i)
+                static_cast<std::vector<std::string>*>(into)->push_back(values[i]);
             return 0;
         };
         EXPECT_EQ(sqlite3_exec(connection, sql.c_str(), collect, &cells, nullptr), SQLITE_OK);

@@ -8,6 +8,7 @@ namespace ember {
 namespace {
 
 constexpr std::size_t LONGEST_REPLY = 16 << 20;
+constexpr long ROOM_FOR_HEADERS = 16 << 10;
 
 /// Asks libcurl itself, so that what is checked is what it will connect to. Empty for a malformed address.
 std::string PartOf(const std::string& url, CURLUPart part) {
@@ -40,6 +41,9 @@ CurlTransfer::CurlTransfer(const HttpRequest& request)
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers_.get());
     // HTTP/2 has no room in its headers for the address of a cloud save.
     curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
+    // Over TLS, libcurl 7.88 can stall halfway through a GET that does not fit this buffer.
+    curl_easy_setopt(easy, CURLOPT_UPLOAD_BUFFERSIZE,
+                     static_cast<long>(request.url.size()) + ROOM_FOR_HEADERS);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, long{HttpClient::TIMEOUT_SECONDS});
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlTransfer::Receive);
