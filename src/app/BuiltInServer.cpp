@@ -1,5 +1,6 @@
 #include "app/BuiltInServer.h"
 
+#include "backend/storage/DatabaseFile.h"
 #include "backend/storage/PrivateFiles.h"
 #include "backend/system/Report.h"
 #include "platform/Url.h"
@@ -12,12 +13,18 @@ BuiltInServer::BuiltInServer(std::string databasePath, const Clock& clock, std::
 
 BuiltInServer::~BuiltInServer() = default;
 
+void BuiltInServer::Open() {
+    if (DatabaseFile::IsDamaged(databasePath_)) {
+        if (const auto aside = DatabaseFile::MoveAside(databasePath_))
+            Report("the built-in server's database is damaged; it is kept as " + *aside);
+    }
+    PrivateFiles::Touch(databasePath_);
+    server_ = std::make_unique<server::GameServer>(databasePath_, clock_, seed_);
+}
+
 HttpResponse BuiltInServer::Answer(const HttpRequest& request) {
     try {
-        if (!server_) {
-            PrivateFiles::Touch(databasePath_);
-            server_ = std::make_unique<server::GameServer>(databasePath_, clock_, seed_);
-        }
+        if (!server_) Open();
         const std::string_view query = request.form ? *request.form : Url::QueryOf(request.url);
         server::Reply reply = server_->Handle(Url::EndpointOf(request.url), query);
         return HttpResponse::WithStatus(reply.status, std::move(reply.body));

@@ -30,6 +30,7 @@ public:
     int InFlight() const override { return replies_.Size(); }
 
 private:
+    void Open();
     HttpResponse Answer(const HttpRequest& request);
 
     std::string databasePath_;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "backend/storage/DatabaseFile.h"
 #include "backend/storage/PrivateFiles.h"
 #include "backend/system/Owned.h"
 #include "backend/system/Report.h"
@@ -157,11 +158,10 @@ void SqliteSettings::KeepCopy() {
 }
 
 void SqliteSettings::MoveAside(const std::string& why) {
-    const std::string aside = PrivateFiles::UnusedName(path_, "unreadable");
-    bBlocked_ = std::rename(path_.c_str(), aside.c_str()) != 0;
-    if (!bBlocked_) std::rename((path_ + "-wal").c_str(), (aside + "-wal").c_str());
+    const auto aside = DatabaseFile::MoveAside(path_);
+    bBlocked_ = !aside;
     Report("cannot read " + path_ + " (" + why + "); " +
-           (bBlocked_ ? "nothing will be saved" : "it is kept as " + aside));
+           (aside ? "it is kept as " + *aside : "nothing will be saved"));
 }
 
 }  // namespace ember

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/drive/Commands.h"
@@ -68,7 +69,7 @@ TEST_F(Trial, OnlyWaitAndAwayMoveTheClock) {
     Tap("KEEP");
     Away(50);
     EXPECT_EQ(GetDriver().Now(), start + 60);
-    EXPECT_EQ(Text("statusText"), "Paused, resumed");
+    EXPECT_EQ(Text("statusText"), "Pause 1, resumed");
 }
 
 TEST_F(Trial, SelectorsGoByNameActionOrText) {
@@ -160,6 +161,14 @@ TEST_F(Trial, RequestsReachTheBuiltInServerUnlessScripted) {
     ReleaseReplies("check.php");
     WaitFor("scripted");
     EXPECT_EQ(Requests("check.php").at(1)["uid"], "trial-device");
+}
+
+TEST_F(Trial, TheBuiltInServerStartsAfreshBesideADamagedDatabase) {
+    std::ofstream(Home() + "/server.db") << "Not a database, whatever its name says.";
+    Start();
+    Tap("ASK");
+    EXPECT_THAT(Text("statusText"), HasSubstr(";"));
+    EXPECT_TRUE(std::filesystem::exists(Home() + "/server.unreadable-1.db"));
 }
 
 }  // namespace

@@ -73,7 +73,9 @@ class TrialScript final : public Component {
         services_.store.Initialize(
             {{PRODUCT}}, {.onPurchased = Bind(this, onPurchased), .onPurchaseFailed = Bind(this, onFailed)});
     }
-    void OnApplicationPause(bool bPaused) override { Say(bPaused ? "Paused" : status_->text + ", resumed"); }
+    void OnApplicationPause(bool bPaused) override {
+        Say(bPaused ? "Pause " + std::to_string(++pauses_) : status_->text + ", resumed");
+    }
     void OnApplicationQuit() override { services_.settings.Set("quit", "in order"); }
 
     void Pick(int number) { Say("Picked " + std::to_string(number)); }
@@ -101,6 +103,7 @@ class TrialScript final : public Component {
     const Services& services_ = Engine::Current().GetServices();
     Label* status_ = nullptr;
     InputField* field_ = nullptr;
+    int pauses_ = 0;
 };
 
 }  // namespace
