@@ -28,13 +28,13 @@ int FindOrOpenAccount(Call& call, std::string_view deviceID, std::string_view to
     if (const auto id = call.db.Number("SELECT id FROM accounts WHERE device_digest = ?", device)) {
         return static_cast<int>(*id);
     }
-    return static_cast<int>(
-        call.db.Insert(R"(
+    const std::string_view code = token.substr(0, protocol::RETRIEVAL_CODE_LENGTH);
+    constexpr Sql OPEN_ACCOUNT = R"(
         INSERT INTO accounts (device_digest, token_digest, code_digest, friend_code, battle_tokens)
-        VALUES (?, ?, ?, ?, ?))",
-                       device, call.secrets.Digest(TOKEN, token),
-                       call.secrets.Digest(CODE, token.substr(0, protocol::RETRIEVAL_CODE_LENGTH)),
-                       UnusedFriendCode(call.db), protocol::MAX_BATTLE_TOKENS));
+        VALUES (?, ?, ?, ?, ?))";
+    return static_cast<int>(call.db.Insert(OPEN_ACCOUNT, device, call.secrets.Digest(TOKEN, token),
+                                           call.secrets.Digest(CODE, code), UnusedFriendCode(call.db),
+                                           protocol::MAX_BATTLE_TOKENS));
 }
 
 /// A whole JSON object of plain values. The game's own reader would also accept one that was cut short, so

@@ -74,7 +74,8 @@ std::vector<TargetList::Target> TargetList::NearbyPlayers(double attackPower) co
                            ORDER BY strength DESC LIMIT ?6)
             UNION ALL
             SELECT * FROM (SELECT account FROM entries
-                           WHERE kind = ?1 AND event = ?2 AND id != ?3 AND strength > ?4 AND strength <= ?4 * ?5
+                           WHERE kind = ?1 AND event = ?2 AND id != ?3
+                                 AND strength > ?4 AND strength <= ?4 * ?5
                            ORDER BY strength LIMIT ?6)))",
                           entry_.event.kind, entry_.event.id, entry_.id, attackPower,
                           rules::TARGET_STRENGTH_SPREAD, rules::TARGET_CANDIDATES);
