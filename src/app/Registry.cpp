@@ -21,6 +21,7 @@ namespace {
 void RegisterScenes(Engine& engine) {
     engine.RegisterScene<LoadingSceneScript>(SceneNames::LOADING);
     engine.RegisterScene<LoadAutosaveScript>(SceneNames::LOAD_AUTOSAVE);
+    engine.RegisterScene(SceneNames::ROOM, [](Object&) {});
     engine.RegisterScene<BuyGemsPanel>(SceneNames::SHOP);
 }
 

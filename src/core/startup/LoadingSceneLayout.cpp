@@ -10,7 +10,8 @@ void LoadingSceneScript::Build() {
     Background(screen, "loadingBackground");
     Picture(screen, "gameTitle", {0, SCREEN_TOP - 220, 590, 270}, "gameTitle");
 
-    Text(screen, "loadingCaption", {0, -352, 560, 40}, {.size = 28, .color = ORANGE}, "LOADING...");
+    loadingCaption =
+        Text(screen, "loadingCaption", {0, -352, 560, 40}, {.size = 28, .color = ORANGE}, "LOADING...");
     tipText = Text(screen, "tipText", {0, -438, 560, 120}, {.size = 26, .color = CREAM, .bBold = false});
     tipTweenHandler = &tipText->GetObject().Add<TweenHandler>();
     versionText = Text(screen, "versionText", {0, SCREEN_BOTTOM + 30, 300, 28}, NOTE);

@@ -101,6 +101,8 @@ void LoadingSceneScript::OnCheckSuccess(const std::string& text) {
 }
 
 void LoadingSceneScript::RequireNewVersion() {
+    loadingCaption->SetActive(false);
+    tipText->SetActive(false);
     BasicPopupScript::Tell(
         GetObject(),
         {"NEW VERSION REQUIRED!", "iconSuccess", "startQuestPhoto", "NEW FEATURES AND UPDATES",

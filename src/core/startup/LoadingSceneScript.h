@@ -36,6 +36,7 @@ private:
     void LoadRoom();
 
     Label* versionText = nullptr;
+    Label* loadingCaption = nullptr;
     Label* tipText = nullptr;
     TweenHandler* tipTweenHandler = nullptr;
     /// The game booted without waiting for the account check, so its answer no longer counts.

@@ -1,0 +1,63 @@
+#include "core/MainThread.h"
+#include "game/GameTest.h"
+#include "platform/Numbers.h"
+
+namespace ember {
+namespace {
+
+class LifeCycleTest : public GameTest {
+protected:
+    double Stored(const std::string& key) { return ParseNumber(Get(key)).value(); }
+};
+
+TEST_F(LifeCycleTest, AGameTicksRestartsAndIsPaidForItsAbsence) {
+    Sample(SampleSave::Early);
+    Set("f", "0");
+    StartInCamp();
+    EXPECT_NE(Get("_id"), "");
+    const double before = Stored("f");
+    Wait(6);
+    EXPECT_GT(Stored("f"), before);
+
+    // Less than a tick before the end, so that only the quit can have stored it.
+    MainThread::GetInstance().AddChemicals(7);
+    const double chemicals = MainThread::GetInstance().GetChemicals();
+    Restart();
+    const Json atQuit = MainThread::GetInstance().Serialize();
+    WaitFor("RoomScene");
+    EXPECT_EQ(MainThread::GetInstance().GetChemicals(), chemicals);
+    MainThread::GetInstance().SaveData();
+    for (const char* key : {"f", "lf", "m", "tap", "sd0", "rd0", "itd", "hxl", "h1"}) {
+        EXPECT_EQ(Get(key), atQuit[key].Text()) << key;
+    }
+
+    const double lifetimeFood = Stored("lf");
+    Restart(600);
+    WaitFor("RESOURCES COLLECTED!");
+    EXPECT_NEAR((Stored("lf") - lifetimeFood) / MainThread::GetInstance().GetFoodPerMinute(), 10, 0.2);
+}
+
+TEST_F(LifeCycleTest, ADeviceThatLostItsSettingsGetsItsCloudSaveBack) {
+    Sample(SampleSave::Late);
+    Set("_lastUpdatedAutosave", std::nullopt);
+    StartInCamp();
+    Wait(7);
+    ASSERT_NE(Get("_lastUpdatedAutosave"), "");
+    const Json backup = Json::Parse(Requests("save.php").back()["d"]);
+
+    Quit();
+    for (const auto& [key, value] : backup.Members()) Set(key, std::nullopt);
+    for (const char* key : {"_id", "_token", "_lastUpdatedAutosave"}) Set(key, std::nullopt);
+    Start();
+    WaitFor("EXISTING SAVE FOUND!");
+    Wait(0.5);
+    Tap("RESTORE");
+    WaitFor("RoomScene");
+    Quit();
+    for (const char* key : {"tr", "tm", "sd0", "sd10", "rd7", "hxl", "trl", "tcl", "lq", "h1", "tap"}) {
+        EXPECT_EQ(Get(key), backup[key].Text()) << key;
+    }
+}
+
+}  // namespace
+}  // namespace ember
