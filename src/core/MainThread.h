@@ -17,6 +17,7 @@
 #include "data/NumberTexts.h"
 #include "data/Player.h"
 #include "data/items/ItemDB.h"
+#include "data/protocol/Accounts.h"
 #include "platform/scene/Persistent.h"
 
 namespace ember {
@@ -38,7 +39,7 @@ public:
     using OnPurchaseSuccessCallback = std::function<void()>;
 
     static constexpr const char* VERSION = "1.0.49";
-    static constexpr int VERSION_TAG = 26;
+    static constexpr int VERSION_TAG = protocol::VERSION_TAG;
 
     // In seconds.
     static constexpr float GAME_TICK = 3;

@@ -9,6 +9,7 @@
 #include "data/camp/RoomData.h"
 #include "data/heroes/TeamData.h"
 #include "data/missions/ActiveQuestData.h"
+#include "data/protocol/Duels.h"
 #include "data/survivors/SurvivorData.h"
 #include "platform/OrderedMap.h"
 
@@ -20,7 +21,7 @@ namespace ember {
 struct PlayerState {
     static constexpr int MAX_ROOMS = 11;
     static constexpr int QUEST_SLOTS = 5;
-    static constexpr int MAX_BATTLE_TOKENS = 200;
+    static constexpr int MAX_BATTLE_TOKENS = protocol::MAX_BATTLE_TOKENS;
     static constexpr int MAX_ZOOM_LEVEL = 6;
     static constexpr double BASE_ENERGY = 30;
     /// The levels that one tap can buy in the upgrade menus; -1 is "up to the next perk".

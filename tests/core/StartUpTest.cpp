@@ -135,6 +135,12 @@ TEST_F(CloudTest, TheHourlyBackupIsRepeatedUntilItIsAccepted) {
     EXPECT_EQ(Flushed("_lastUpdatedAutosave"), NumberText(START + 3609));
 }
 
+TEST_F(CloudTest, NoHourlyBackupReplacesASaveThatWaitsToBeRestored) {
+    Boot(Settled({{"_loadAutosave", "1"}, {"_lastUpdatedAutosave", "1"}}));
+    Step(3);
+    EXPECT_EQ(Sent("save.php"), 0U);
+}
+
 TEST_F(CloudTest, ARestoreReplacesTheRunningGameInOneStep) {
     Boot(Settled({{"g", "9"}, {"m", "8"}, {"sla", "1"}, {"rd5", "stale"}, {"ur", "paid"}}));
     Do([] { Game().GoToLoadAutosaveScene(); });

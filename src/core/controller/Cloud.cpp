@@ -9,6 +9,8 @@ namespace ember {
 namespace {
 
 bool IsBackupDue(const GameDataScript& data) {
+    // The cloud save that is waiting to be restored must not be replaced by the game that it will replace.
+    if (data.GetPData(GameDataScript::LOAD_AUTOSAVE_KEY)) return false;
     const auto lastBackup = data.GetLastBackupTime();
     return !lastBackup || MathLibrary::GetNowInSeconds() - *lastBackup >= MainThread::AUTOSAVE_FREQUENCY;
 }
