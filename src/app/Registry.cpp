@@ -1,5 +1,7 @@
 #include "app/Registry.h"
 
+#include "camp/RoomScript.h"
+#include "camp/map/PersonScript.h"
 #include "core/GameDataScript.h"
 #include "core/MainThread.h"
 #include "core/SceneNames.h"
@@ -21,13 +23,14 @@ namespace {
 void RegisterScenes(Engine& engine) {
     engine.RegisterScene<LoadingSceneScript>(SceneNames::LOADING);
     engine.RegisterScene<LoadAutosaveScript>(SceneNames::LOAD_AUTOSAVE);
-    engine.RegisterScene(SceneNames::ROOM, [](Object&) {});
+    engine.RegisterScene<RoomScript>(SceneNames::ROOM);
     engine.RegisterScene<BuyGemsPanel>(SceneNames::SHOP);
 }
 
 void RegisterPools(ScreenHooks& hooks) {
     // clang-format off
     hooks.bootPools = {
+        PersonScript::InitPool,
         TapCircleScript::InitPool,
         TextDropScript::InitPool,
         NewSurvivorPopup::InitPool,

@@ -30,7 +30,7 @@ private:
     void OnCheckSuccess(const std::string& text);
     void OnCheckFail(const std::string& text);
     void RequireNewVersion();
-    void OnDownloadNewVersion();
+    static void OnDownloadNewVersion();
     void OfferRestore();
     void LoadAutoSave();
     void LoadRoom();
