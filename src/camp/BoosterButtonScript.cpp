@@ -28,7 +28,8 @@ std::string BoostText() {
 void BoosterButtonScript::Build() {
     boosterButtonContainer = &GetObject().AddChild("boosterButtonContainer", {0, 0, 76, 76});
     theme::Picture(*boosterButtonContainer, "halo", {0, 0, 150, 150}, "halo")->color = theme::GOLD;
-    theme::IconButton(*boosterButtonContainer, "button", {0, 0, 76, 76}, Tone::Gold, "iconBooster", HANDLER(OnTap));
+    theme::IconButton(*boosterButtonContainer, "button", {0, 0, 76, 76}, Tone::Gold, "iconBooster",
+                      HANDLER(OnTap));
     boosterButtonContainer->SetActive(false);
     tweenHandler = &GetObject().Add<TweenHandler>();
 }
@@ -62,7 +63,8 @@ void BoosterButtonScript::OnTap() {
                                   .subtitle = "USE A COFFEE BOOSTER?",
                                   .desc = "You can use a Coffee Booster to boost all your production by " +
                                           BoostText() + " for <color=#00FF00>+60 minutes.</color>"},
-                                 {"WATCH\nVIDEO", Bind(this, &BoosterButtonScript::OnConfirm)}, {"DECLINE", {}});
+                                 {"WATCH\nVIDEO", Bind(this, &BoosterButtonScript::OnConfirm)},
+                                 {"DECLINE", {}});
 }
 
 void BoosterButtonScript::OnConfirm() {
@@ -90,7 +92,8 @@ void BoosterButtonScript::OnAdComplete() {
                                 .icon = "iconBooster",
                                 .portait = "coffeeBoosterPhoto",
                                 .subtitle = "ALL SURVIVORS ARE BOOSTED!!",
-                                .description = "Your food and material production is boosted by " + BoostText() +
+                                .description = "Your food and material production is boosted by " +
+                                               BoostText() +
                                                " for an extra <color=#00FF00>+60 minutes!</color>"});
 }
 

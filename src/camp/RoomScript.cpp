@@ -165,14 +165,15 @@ void RoomScript::InitVersionCheck() {
 
 void RoomScript::OnVersionCheckSuccess(const ServerReply& reply) {
     if (reply.Int("vt") <= MainThread::VERSION_TAG) return;
-    BasicPopupScript::Tell(GetObject(),
-                           {.title = "NEW VERSION AVAILABLE!",
-                            .icon = "iconSuccess",
-                            .portrait = "startQuestPhoto",
-                            .subtitle = "NEW FEATURES AND UPDATES",
-                            .desc = "We've been working hard to bring you new features and updates. So please "
-                                    "download the new version!"},
-                           LoadingSceneScript::OnDownloadNewVersion);
+    BasicPopupScript::Tell(
+        GetObject(),
+        {.title = "NEW VERSION AVAILABLE!",
+         .icon = "iconSuccess",
+         .portrait = "startQuestPhoto",
+         .subtitle = "NEW FEATURES AND UPDATES",
+         .desc = "We've been working hard to bring you new features and updates. So please "
+                 "download the new version!"},
+        LoadingSceneScript::OnDownloadNewVersion);
 }
 
 }  // namespace ember

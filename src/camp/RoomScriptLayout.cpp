@@ -38,8 +38,10 @@ constexpr Cloud CLOUDS[] = {
 void AddClouds(Object& parent) {
     constexpr float OUT_OF_SIGHT = 470;
     for (const auto& [sprite, box, seconds] : CLOUDS) {
-        parent.AddChild("CloudScript", box).Add<Image>(sprite).GetObject().Add<CloudScript>(
-            seconds, Vec2{-OUT_OF_SIGHT, box.y}, Vec2{OUT_OF_SIGHT, box.y});
+        parent.AddChild("CloudScript", box)
+            .Add<Image>(sprite)
+            .GetObject()
+            .Add<CloudScript>(seconds, Vec2{-OUT_OF_SIGHT, box.y}, Vec2{OUT_OF_SIGHT, box.y});
     }
 }
 
@@ -132,14 +134,14 @@ void RoomScript::BuildSigns() {
     sign.blocking = Object::Blocking::None;
     roomNameText = Text(sign, "roomNameText", {0, 0, 272, 40}, HEADING.Sized(26));
     distanceText = Text(screen, "distanceText", {0, SIGN_Y - 42, 280, 26}, STRONG.Sized(20).Outlined());
-    prevRoomButton = IconButton(screen, "prevRoomButton", {-184, SIGN_Y, 60, 58}, Tone::Orange, "iconArrowLeft",
-                                HANDLER(GoToPreviousRoom));
-    nextRoomButton = IconButton(screen, "nextRoomButton", {184, SIGN_Y, 60, 58}, Tone::Orange, "iconArrowRight",
-                                HANDLER(GoToNextRoom));
-    zoomInButton =
-        IconButton(screen, "zoomInButton", {RIGHT_COLUMN_X, 350, 62, 62}, Tone::Slate, "iconPlus", HANDLER(ZoomIn));
-    zoomOutButton = IconButton(screen, "zoomOutButton", {RIGHT_COLUMN_X, 282, 62, 62}, Tone::Slate, "iconMinus",
-                               HANDLER(ZoomOut));
+    prevRoomButton = IconButton(screen, "prevRoomButton", {-184, SIGN_Y, 60, 58}, Tone::Orange,
+                                "iconArrowLeft", HANDLER(GoToPreviousRoom));
+    nextRoomButton = IconButton(screen, "nextRoomButton", {184, SIGN_Y, 60, 58}, Tone::Orange,
+                                "iconArrowRight", HANDLER(GoToNextRoom));
+    zoomInButton = IconButton(screen, "zoomInButton", {RIGHT_COLUMN_X, 350, 62, 62}, Tone::Slate, "iconPlus",
+                              HANDLER(ZoomIn));
+    zoomOutButton = IconButton(screen, "zoomOutButton", {RIGHT_COLUMN_X, 282, 62, 62}, Tone::Slate,
+                               "iconMinus", HANDLER(ZoomOut));
     screen.AddChild("BoosterButtonScript", {RIGHT_COLUMN_X - 4, 196}).Add<BoosterButtonScript>(*this);
 
     leaderPortrait = Picture(screen, "leaderPortrait", {-250, -372});
@@ -174,7 +176,8 @@ void RoomScript::BuildStocks(Object& bar) {
     foodMaxText = food.FillCaption("foodMaxText");
     foodTickBar = food.TickBar("foodTickBar");
 
-    const StockCard materials(bar, "materialsCard", 157, "iconMaterial", ResourceColors::MATERIALS_COLOR_NORMAL);
+    const StockCard materials(bar, "materialsCard", 157, "iconMaterial",
+                              ResourceColors::MATERIALS_COLOR_NORMAL);
     totalMaterialsText = materials.Total("totalMaterialsText");
     totalMaterialPerMinute = materials.Rate("totalMaterialPerMinute", 31, "/min");
     totalStorageText = materials.Rate("totalStorageText", 8, "max");
@@ -207,10 +210,10 @@ void RoomScript::BuildStats(Object& bar) {
 
 void RoomScript::BuildBottomBar() {
     botBar = &GetObject().AddLayer("botBar");
-    survivorsButton = TextButton(*botBar, "survivorsButton", {-157, -399, 302, 82}, Tone::Orange, "SURVIVORS", {},
-                                 "iconSurvivors");
-    buildingsButton = TextButton(*botBar, "buildingsButton", {157, -399, 302, 82}, Tone::Orange, "BUILDINGS", {},
-                                 "iconBuildings");
+    survivorsButton = TextButton(*botBar, "survivorsButton", {-157, -399, 302, 82}, Tone::Orange, "SURVIVORS",
+                                 {}, "iconSurvivors");
+    buildingsButton = TextButton(*botBar, "buildingsButton", {157, -399, 302, 82}, Tone::Orange, "BUILDINGS",
+                                 {}, "iconBuildings");
 
     Object& menu = Ledge(*botBar, "menu", SCREEN_BOTTOM, MENU_TOP);
     const auto slot = [](float place) { return Box{(place - 2) * 125, -1, 120, 102}; };

@@ -28,11 +28,13 @@ std::optional<EventNotice> CurrentEventNotice(const MainThread& game) {
         return {{"    Vizezedo's Quests ending in ", game.GetScavengeEventTimeLeft(), ". Join now!"}};
     if (game.GetPvpTimeLeft() < 1) {
         if (!game.HasMiniEvent()) return std::nullopt;
-        const ItemData* item = ItemDB::GetInstance().GetItemData(ItemDB::GetEventItemID(game.GetMiniEventType()));
+        const ItemData* item =
+            ItemDB::GetInstance().GetItemData(ItemDB::GetEventItemID(game.GetMiniEventType()));
         return {{"    Collect " + item->name + " Mini-Event ending in ", game.GetMiniEventTimeLeft(), "!"}};
     }
     const double startsIn = game.GetPvpDateStart() - MathLibrary::GetNowInSeconds();
-    if (startsIn > 0) return {{"      PVP Tournament starting in ", startsIn, ". Get your teams ready!", false}};
+    if (startsIn > 0)
+        return {{"      PVP Tournament starting in ", startsIn, ". Get your teams ready!", false}};
     return {{"    PVP Tournament ending in ", game.GetPvpTimeLeft(), ". Join now & earn rewards!"}};
 }
 
@@ -59,7 +61,8 @@ void RoomScript::Refresh() {
     totalFoodPerMinute->text = mainThread.GetFoodPerMinuteDisplay();
     totalMaterialsText->text = mainThread.GetCurrentMaterialsDisplay();
     totalMaterialPerMinute->text = mainThread.GetMaterialsPerMinuteDisplay();
-    ShowFill(*materialMaxBar, *materialMaxText, mainThread.GetMaterials(), mainThread.GetTotalMaterialStorage());
+    ShowFill(*materialMaxBar, *materialMaxText, mainThread.GetMaterials(),
+             mainThread.GetTotalMaterialStorage());
     totalStorageText->text = formatLongCurrency(mainThread.GetTotalStorage());
     totalPopulationText->text = OutOf(mainThread.GetPopulation(roomID), mainThread.GetMaxPopulation(roomID));
     RefreshBooster();

@@ -108,7 +108,7 @@ void LoadingSceneScript::RequireNewVersion() {
         {"NEW VERSION REQUIRED!", "iconSuccess", "startQuestPhoto", "NEW FEATURES AND UPDATES",
          "We've been working hard to bring you new features and updates. So please download the new "
          "version!"},
-        Bind(this, &LoadingSceneScript::OnDownloadNewVersion));
+        OnDownloadNewVersion);
 }
 
 void LoadingSceneScript::OnDownloadNewVersion() {

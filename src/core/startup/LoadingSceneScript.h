@@ -19,6 +19,9 @@ public:
 
     static std::string GetRandomTip();
 
+    /// Opens the game's store page.
+    static void OnDownloadNewVersion();
+
 private:
     void Build() override;
     void Start() override;
@@ -30,7 +33,6 @@ private:
     void OnCheckSuccess(const std::string& text);
     void OnCheckFail(const std::string& text);
     void RequireNewVersion();
-    static void OnDownloadNewVersion();
     void OfferRestore();
     void LoadAutoSave();
     void LoadRoom();
