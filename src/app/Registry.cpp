@@ -7,6 +7,7 @@
 #include "core/SceneNames.h"
 #include "core/startup/LoadAutosaveScript.h"
 #include "core/startup/LoadingSceneScript.h"
+#include "options/MoreOptionsPanel.h"
 #include "store/BuyGemsPanel.h"
 #include "store/PurchaseManager.h"
 #include "store/VideoAdHandler.h"
@@ -25,6 +26,7 @@ void RegisterScenes(Engine& engine) {
     engine.RegisterScene<LoadAutosaveScript>(SceneNames::LOAD_AUTOSAVE);
     engine.RegisterScene<RoomScript>(SceneNames::ROOM);
     engine.RegisterScene<BuyGemsPanel>(SceneNames::SHOP);
+    engine.RegisterScene(SceneNames::MORE_OPTIONS, MoreOptionsPanel::BuildScene);
 }
 
 void RegisterPools(ScreenHooks& hooks) {
