@@ -6,6 +6,7 @@
 #include "options/HubLinks.h"
 #include "options/OptionsPanel.h"
 #include "platform/scene/Engine.h"
+#include "platform/services/Device.h"
 #include "ui/popups/BasicConfirmPopupScript.h"
 
 namespace ember {
@@ -21,9 +22,13 @@ bool CanAffordInvention(const MainThread& game) {
     return game.GetChemicals() >= TrophyDB::GetNextTrophyCost(static_cast<int>(game.GetTrophies().size()));
 }
 
+Device& GetDevice() {
+    return Engine::Current().GetServices().device;
+}
+
 void OpenLink(const char* url) {
     AssetManager::PlayClickSFX();
-    Engine::Current().GetServices().device.OpenUrl(url);
+    GetDevice().OpenUrl(url);
 }
 
 }  // namespace
@@ -106,8 +111,7 @@ void MoreOptionsPanel::OnBack() {
 void MoreOptionsPanel::OnEmailSupport() {
     AssetManager::PlayClickSFX();
     GameDataScript::GetInstance().SendEmail(
-        HubLinks::SUPPORT_MAIL,
-        "TECH SUPPORT: Ember Hollow #" + Engine::Current().GetServices().device.Identifier(),
+        HubLinks::SUPPORT_MAIL, "TECH SUPPORT: Ember Hollow #" + GetDevice().Identifier(),
         "Enter message here.\n\n"
         "NOTE: Please keep the subject the same so we can track your account properly. Thanks!");
 }
@@ -133,7 +137,7 @@ void MoreOptionsPanel::OnMoreGames() {
 }
 
 void MoreOptionsPanel::OnShowNewGame() {
-    Engine::Current().GetServices().device.OpenUrl(newGameLink);
+    GetDevice().OpenUrl(newGameLink);
 }
 
 }  // namespace ember
