@@ -8,6 +8,10 @@
 #include "core/startup/LoadAutosaveScript.h"
 #include "core/startup/LoadingSceneScript.h"
 #include "options/MoreOptionsPanel.h"
+#include "heroes/HeroDataPopup.h"
+#include "heroes/NewHeroPopup.h"
+#include "heroes/recruitment/TokenSceneScript.h"
+#include "heroes/roster/HeroSceneScript.h"
 #include "store/BuyGemsPanel.h"
 #include "store/PurchaseManager.h"
 #include "store/VideoAdHandler.h"
@@ -25,6 +29,8 @@ void RegisterScenes(Engine& engine) {
     engine.RegisterScene<LoadingSceneScript>(SceneNames::LOADING);
     engine.RegisterScene<LoadAutosaveScript>(SceneNames::LOAD_AUTOSAVE);
     engine.RegisterScene<RoomScript>(SceneNames::ROOM);
+    engine.RegisterScene<HeroSceneScript>(SceneNames::HEROES);
+    engine.RegisterScene<TokenSceneScript>(SceneNames::TOKENS);
     engine.RegisterScene<BuyGemsPanel>(SceneNames::SHOP);
     engine.RegisterScene(SceneNames::MORE_OPTIONS, MoreOptionsPanel::BuildScene);
 }
@@ -39,6 +45,8 @@ void RegisterPools(ScreenHooks& hooks) {
         BasicPopupScript::InitPool,
         BasicConfirmPopupScript::InitPool,
         ItemDropScript::InitPool,
+        NewHeroPopup::InitPool,
+        HeroDataPopup::InitPool,
     };
     hooks.scenePools = {
         TapCircleScript::Cleanup,

@@ -69,6 +69,11 @@ ServerRequest& ServerRequest::ReadErrorBody() {
     return *this;
 }
 
+ServerRequest& ServerRequest::IgnoreError() {
+    bIgnoreError_ = true;
+    return *this;
+}
+
 ServerRequest& ServerRequest::AcceptPlainText() {
     bAcceptPlainText_ = true;
     return *this;
@@ -103,16 +108,16 @@ void ServerRequest::Finish(const std::string& text, bool bHttpError) const {
     if (bOverlay_) MainThread::GetInstance().HideNowLoading();
 
     const ServerReply reply(text);
-    if (const auto fault = FaultOf(reply, bHttpError)) return Fail({*fault, reply.Error(), bHttpError});
+    if (const auto fault = FaultOf(reply, bHttpError)) return Fail({*fault, reply.Error(), bHttpError, text});
     try {
         onReply_(reply);
     } catch (const MalformedReply&) {
-        Fail({Kind::Malformed, "", false});
+        Fail({Kind::Malformed, "", false, text});
     }
 }
 
 std::optional<Kind> ServerRequest::FaultOf(const ServerReply& reply, bool bHttpError) const {
-    const bool bRefused = !reply.Error().empty();
+    const bool bRefused = !bIgnoreError_ && !reply.Error().empty();
     if (bHttpError && (!bReadErrorBody_ || reply.IsEmpty())) return Kind::Unreachable;
     if (bHttpError) return bRefused ? Kind::Refused : Kind::Malformed;
     if (reply.IsEmpty()) return Kind::Empty;

@@ -26,6 +26,8 @@ struct RequestFailure {
     std::string error;
     /// The request itself failed, whatever its body held.
     bool bHttpError = false;
+    /// The text that came back.
+    std::string body;
 };
 
 /// The way a screen asks the server. It adds the account, holds the screen's guard and the loading overlay
@@ -85,6 +87,8 @@ public:
     /// An HTTP error whose body has an `error` counts as Refused, so that the player reads it; one with any
     /// other body is Malformed.
     ServerRequest& ReadErrorBody();
+    /// An `error` member does not fail the request: the reply is read like any other.
+    ServerRequest& IgnoreError();
     /// Any text will do for a reply, unless it is blank or has an `error`.
     ServerRequest& AcceptPlainText();
     /// For the screen; runs after the notice was queued.
@@ -123,6 +127,7 @@ private:
     bool bSilent_ = false;
     bool bDropMalformed_ = false;
     bool bReadErrorBody_ = false;
+    bool bIgnoreError_ = false;
     bool bAcceptPlainText_ = false;
     Notice unreachable_;
     Notice empty_;

@@ -2,7 +2,7 @@
 
 #include "data/Rows.h"
 #include "data/heroes/HeroDB.h"
-#include "data/heroes/TeamData.h"
+#include "data/protocol/Reward.h"
 #include "data/survivors/SurvivorData.h"
 #include "ui/theme/Theme.h"
 
@@ -57,11 +57,11 @@ void HeroBadge::ShowPicture(Sprite picture) {
 
 void HeroBadge::ShowReward(int code, int heroID) {
     switch (code) {
-        case TeamData::PVP_REWARD_FP: return ShowPicture("resourceFpTokensPhoto");
-        case TeamData::PVP_REWARD_ELITE_TOKENS: return ShowPicture("resourceEliteTokensPhoto");
-        case TeamData::PVP_REWARD_SUPER_TOKENS: return ShowPicture("resourceSuperTokensPhoto");
-        case TeamData::PVP_REWARD_GEMS: return ShowPicture("resourceGemsPhoto");
-        case TeamData::PVP_REWARD_HERO_ID: return ShowHero(heroID);
+        case protocol::REWARD_FP: return ShowPicture("resourceFpTokensPhoto");
+        case protocol::REWARD_ELITE_TOKENS: return ShowPicture("resourceEliteTokensPhoto");
+        case protocol::REWARD_SUPER_TOKENS: return ShowPicture("resourceSuperTokensPhoto");
+        case protocol::REWARD_GEMS: return ShowPicture("resourceGemsPhoto");
+        case protocol::REWARD_HERO_ID: return ShowHero(heroID);
         default: return ShowPicture({});
     }
 }
