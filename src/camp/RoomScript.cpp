@@ -20,6 +20,8 @@ constexpr float SECONDS_BETWEEN_TAPS = 0.05f;
 constexpr int DROP_SCATTER = 50;
 constexpr float FOOD_DROP_X = -170;
 constexpr float MATERIAL_DROP_X = -30;
+/// Makes room on the sign for the distance.
+constexpr float NAME_LIFT = 9;
 constexpr double MILES_BETWEEN_CAMPS = 250;
 constexpr double SECONDS_BETWEEN_VERSION_CHECKS = 1800;
 
@@ -84,6 +86,7 @@ void RoomScript::ShowSigns() {
 
     distanceText->SetActive(roomID > 0);
     distanceText->text = formatLongCurrency(roomID * MILES_BETWEEN_CAMPS) + " MILES AWAY";
+    if (roomID > 0) roomNameText->GetObject().position.y += NAME_LIFT;
 
     const int leaderID = mainThread.GetTeamData().heroID1;
     leaderPortrait->SetActive(leaderID > 0);

@@ -15,7 +15,7 @@ using namespace theme;
 constexpr float STOCKS_BOTTOM = 452;
 constexpr float STATS_BOTTOM = 396;
 constexpr float MENU_TOP = -448;
-constexpr float SIGN_Y = 322;
+constexpr float SIGN_Y = 324;
 constexpr float RIGHT_COLUMN_X = 276;
 
 constexpr TextStyle RATE = STRONG.Sized(20).Colored(WHITE).Right();
@@ -130,13 +130,13 @@ void RoomScript::BuildMap() {
 
 void RoomScript::BuildSigns() {
     Object& screen = GetObject();
-    Object& sign = Plate(screen, "roomSign", {0, SIGN_Y, 296, 52});
+    Object& sign = Plate(screen, "roomSign", {0, SIGN_Y, 296, 62});
     sign.blocking = Object::Blocking::None;
-    roomNameText = Text(sign, "roomNameText", {0, 0, 272, 40}, HEADING.Sized(26));
-    distanceText = Text(screen, "distanceText", {0, SIGN_Y - 42, 280, 26}, STRONG.Sized(20).Outlined());
-    prevRoomButton = IconButton(screen, "prevRoomButton", {-184, SIGN_Y, 60, 58}, Tone::Orange,
+    roomNameText = Text(sign, "roomNameText", {0, 0, 272, 32}, HEADING.Sized(26));
+    distanceText = Text(sign, "distanceText", {0, -16, 272, 20}, NOTE);
+    prevRoomButton = IconButton(screen, "prevRoomButton", {-184, SIGN_Y, 62, 62}, Tone::Orange,
                                 "iconArrowLeft", HANDLER(GoToPreviousRoom));
-    nextRoomButton = IconButton(screen, "nextRoomButton", {184, SIGN_Y, 60, 58}, Tone::Orange,
+    nextRoomButton = IconButton(screen, "nextRoomButton", {184, SIGN_Y, 62, 62}, Tone::Orange,
                                 "iconArrowRight", HANDLER(GoToNextRoom));
     zoomInButton = IconButton(screen, "zoomInButton", {RIGHT_COLUMN_X, 350, 62, 62}, Tone::Slate, "iconPlus",
                               HANDLER(ZoomIn));
@@ -151,7 +151,7 @@ void RoomScript::BuildSigns() {
 
 void RoomScript::BuildEventNotice() {
     eventNotice = &Plate(GetObject(), "eventNotice", Between(-180, -280, 308, -350));
-    eventNoticeText = Text(*eventNotice, "eventNoticeText", {-38, 0, 384, 58}, STRONG.Sized(20).Left());
+    eventNoticeText = Text(*eventNotice, "eventNoticeText", {-38, 0, 384, 58}, STRONG.Sized(20));
     eventNoticeButton = TextButton(*eventNotice, "eventNoticeButton", {199, 0, 76, 56}, Tone::Green, "GO",
                                    HANDLER(OnGoToEvent));
 }

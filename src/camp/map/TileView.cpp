@@ -31,6 +31,7 @@ void TileView::Build() {
     building = theme::Picture(tile, "building", {});
     personLayer = &tile.AddChild("personLayer");
     wallBot = theme::Picture(tile, "wallBot", GROUND);
+    mist_ = theme::Picture(tile, "mist", {8, 30, 180, 130}, "groundMist");
 }
 
 void TileView::Show(Tile& tile) {
@@ -66,6 +67,7 @@ void TileView::ShowLayers() {
     ShowLayer(*wallTop, tile_->wallTop);
     ShowLayer(*building, tile_->building);
     ShowLayer(*wallBot, tile_->wallBot);
+    mist_->SetActive(!tile_->IsVisible());
     if (const BuildingData* kind = BuildingDB::GetInstance().GetBuildingData(tile_->buildingID)) {
         building->GetObject().position = kind->spriteOffset;
         building->GetObject().size = kind->spriteSize;

@@ -33,6 +33,7 @@ private:
     Image* building = nullptr;
     Object* personLayer = nullptr;
     Image* wallBot = nullptr;
+    Image* mist_ = nullptr;
     std::vector<Handle<PersonScript>> people_;
 };
 
