@@ -144,7 +144,7 @@ void RoomScript::BuildSigns() {
                                "iconMinus", HANDLER(ZoomOut));
     screen.AddChild("BoosterButtonScript", {RIGHT_COLUMN_X - 4, 196}).Add<BoosterButtonScript>(*this);
 
-    leaderPortrait = Picture(screen, "leaderPortrait", {-250, -372});
+    leaderPortrait = Picture(screen, "leaderPortrait", {-250, -364});
     leaderPortrait->GetObject().pivot = {0.5f, 0};
     leaderPortrait->GetObject().scale = {0.55f, 0.55f};
 }

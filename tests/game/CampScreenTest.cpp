@@ -140,7 +140,8 @@ TEST_F(CampScreenTest, TheFillTextRoundsDownUntilTheStoreIsFull) {
 }
 
 TEST_F(CampScreenTest, TheNoticeStripCountsDownToTheSeasonAndThroughIt) {
-    for (const char* poll : {"pvp_status.php", "ge_status.php", "qme_status.php", "me_status.php", "se_status.php"})
+    for (const char* poll :
+         {"pvp_status.php", "ge_status.php", "qme_status.php", "me_status.php", "se_status.php"})
         Reply(poll, "");
     Open(SampleSave::Early);
     EXPECT_FALSE(Exists("eventNotice"));
@@ -201,7 +202,8 @@ TEST_F(CampScreenTest, OnlyAVideoWatchedToItsEndBoostsProduction) {
     const double rate = Game().GetFoodPerMinute();
     answer("OnConfirm");
     WaitFor("USED COFFEE BOOSTER!");
-    EXPECT_EQ(Text("popupDesc"), "Your food and material production is boosted by x200% for an extra +60 minutes!");
+    EXPECT_EQ(Text("popupDesc"),
+              "Your food and material production is boosted by x200% for an extra +60 minutes!");
     EXPECT_NEAR(Game().GetBoostedTimeLeftInSeconds(), 3600, 2);
     EXPECT_EQ(Text("totalFoodPerMinute"), formatLongCurrency(2 * rate));
     CloseNotices();

@@ -83,7 +83,7 @@ std::string TableOf(const Catalog& catalog, Amount amount) {
 Values EarlyGame() {
     Values values{{"tm", "0"}, {"ts", "12"}, {"f", "4200"},           {"m", "6500"},
                   {"qc", "1"}, {"h1", "1"},  {"hxl", R"({"1":"1"})"}, {"itd", R"({"1":"3", "101":"2"})"}};
-    AddCamp(values, {.roomID = 0, .expansions = 2, .populationLevel = 3, .survivors = 4, .survivorLevel = 6});
+    AddCamp(values, {.roomID = 0, .expansions = 2, .populationLevel = 4, .survivors = 4, .survivorLevel = 6});
     return values;
 }
 
