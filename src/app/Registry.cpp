@@ -12,6 +12,7 @@
 #include "heroes/recruitment/TokenSceneScript.h"
 #include "heroes/roster/HeroSceneScript.h"
 #include "options/MoreOptionsPanel.h"
+#include "options/tech/TechMenuPanelScript.h"
 #include "store/BuyGemsPanel.h"
 #include "store/PurchaseManager.h"
 #include "store/VideoAdHandler.h"
@@ -33,6 +34,7 @@ void RegisterScenes(Engine& engine) {
     engine.RegisterScene<TokenSceneScript>(SceneNames::TOKENS);
     engine.RegisterScene<BuyGemsPanel>(SceneNames::SHOP);
     engine.RegisterScene(SceneNames::MORE_OPTIONS, MoreOptionsPanel::BuildScene);
+    engine.RegisterScene<TechMenuPanelScript>(SceneNames::TECHS);
 }
 
 void RegisterPools(ScreenHooks& hooks) {

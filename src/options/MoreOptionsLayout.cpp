@@ -1,5 +1,7 @@
 #include "options/MoreOptionsPanel.h"
-#include "options/OptionsPanel.h"
+#include "options/colony/SoftResetPanel.h"
+#include "options/inventions/TrophyPanel.h"
+#include "options/loot/LootPanel.h"
 
 namespace ember {
 
@@ -76,7 +78,10 @@ Object* Mark(std::string_view name, Object& tile) {
 
 void MoreOptionsPanel::BuildScene(Object& scene) {
     Background(scene, "menuBackground");
-    [[maybe_unused]] auto& hub = scene.Spawn<MoreOptionsPanel>("moreOptionsPanel");
+    auto& hub = scene.Spawn<MoreOptionsPanel>("moreOptionsPanel");
+    hub.lootPanel = &scene.Spawn<LootPanel>("lootPanel", hub);
+    hub.trophyPanel = &scene.Spawn<TrophyPanel>("trophyPanel", hub);
+    hub.softResetPanel = &scene.Spawn<SoftResetPanel>("softResetPanel", hub);
 }
 
 void MoreOptionsPanel::Build() {

@@ -2,9 +2,8 @@
 
 #include "core/MainThread.h"
 #include "data/MathLibrary.h"
-#include "data/techs/TrophyDB.h"
 #include "options/HubLinks.h"
-#include "options/OptionsPanel.h"
+#include "options/inventions/TrophyPanel.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/Device.h"
 #include "ui/popups/BasicConfirmPopupScript.h"
@@ -19,7 +18,7 @@ constexpr Entrance ENTRANCE{.offset = {100, 0}, .fadeSeconds = FADE_SECONDS};
 constexpr std::array PROMOTION_DRAW = {0, 1, 2, 2};
 
 bool CanAffordInvention(const MainThread& game) {
-    return game.GetChemicals() >= TrophyDB::GetNextTrophyCost(static_cast<int>(game.GetTrophies().size()));
+    return game.GetChemicals() >= TrophyPanel::GetNextTrophyCost();
 }
 
 Device& GetDevice() {

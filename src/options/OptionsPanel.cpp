@@ -9,8 +9,6 @@ using namespace theme;
 
 namespace {
 
-constexpr Entrance DESCRIPTION_ENTRANCE{.offset = {0, 200},
-                                        .transition = TweenHandler::TRANSITION_EASE_IN_OUT};
 constexpr float EDGE = 3;
 
 /// A bar across the screen, with a dark line along its upper (+1) or lower (-1) side.
@@ -28,14 +26,14 @@ TitleBar OptionsPanel::BuildFrame(std::string title, Frame frame) {
     screen.bStretch = true;
     SetActive(false);
 
-    listDepth_ = HEADER_HEIGHT + frame.description;
-    const float listTop = SCREEN_TOP - listDepth_;
+    listDepth_ = HEADER_HEIGHT + frame.description - frame.canvasDepth;
+    const float listTop = BELOW_HEADER - frame.description;
     const float listBottom = SCREEN_BOTTOM + frame.footer;
     container = List(screen, "container", Band(listTop, listBottom));
     scrollCanvas = &container->Content().AddChild("scrollCanvas", {0, listDepth_, SCREEN_SIZE.x, 0});
     scrollCanvas->pivot = {0.5f, 1};
     scrollCanvasTweenHandler = &scrollCanvas->Add<TweenHandler>();
-    SetListHeight(SCREEN_TOP - listBottom);
+    SetListHeight(SCREEN_TOP - frame.canvasDepth - listBottom);
 
     if (frame.footer > 0) footer = &Shelf(screen, "footer", Band(listBottom, SCREEN_BOTTOM), 1);
     if (frame.description > 0) {

@@ -18,6 +18,8 @@ public:
                                             .transition = TweenHandler::TRANSITION_EASE_IN_OUT,
                                             .fadeSeconds = 0.25f,
                                             .delay = 0.15f};
+    static constexpr Entrance DESCRIPTION_ENTRANCE{.offset = {0, 200},
+                                                   .transition = TweenHandler::TRANSITION_EASE_IN_OUT};
 
     explicit OptionsPanel(MoreOptionsPanel& hub) : moreOptionsPanel(&hub) {}
 
@@ -31,6 +33,8 @@ protected:
     struct Frame {
         float description = 0;
         float footer = 0;
+        /// Hangs `scrollCanvas` this much lower, for a description that would hide the first row.
+        float canvasDepth = 0;
     };
 
     /// Makes the objects below; a panel's Build begins with it.

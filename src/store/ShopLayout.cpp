@@ -48,11 +48,11 @@ DealCard DressDeal(BuyGemsMenuItem& deal, float top) {
     Object& card = deal.GetObject();
     MakeCard(card, {0, top - DEAL_HEIGHT / 2, ROW_WIDTH, DEAL_HEIGHT}, HANDLER_OF(&deal, OnBuy));
     Dress(card.AddLayer("rim"), Surface::Ring)->color = GOLD;
-    deal.costText = PriceTag(card, {216, -29, 160, 76}, "");
+    deal.costText = PriceTag(card, {216, 3, 160, 96}, "");
     return {Picture(card, "banner", {-86, 3, 420, 140}),
-            Text(card, "titleText", {0, 94, 590, 36}, HEADING.Colored(GOLD).Left()),
+            Text(card, "titleText", Between(-295, 112, 76, 76), HEADING.Colored(GOLD).Left()),
             Text(card, "descText", {0, -91, 590, 44}, STRONG.Sized(21).Left()),
-            Text(card, "expiryCounterText", {216, 44, 160, 56}, STRONG.Sized(20))};
+            Text(card, "expiryCounterText", Between(80, 108, 296, 80), STRONG.Sized(20).Right())};
 }
 
 void DressPack(BuyGemsMenuItem& pack, int index) {
@@ -85,13 +85,13 @@ void BuyGemsPanel::Build() {
 
     const TitleBar header = Header(screen, "GEM SHOP", HANDLER(OnBack));
     gemsText = Counter(*header.bar, "gemsText", {220, 1, 180, 54}, "iconGem");
-    gasAndTokens.AddStrip(screen, BELOW_HEADER);
-    const Box bar = Band(BELOW_HEADER - GasAndTokens::STRIP_HEIGHT, SCREEN_TOP - HEADER_DEPTH);
+    const Box bar = Band(BELOW_HEADER, SCREEN_TOP - HEADER_DEPTH);
     Object& tabs = Strip(screen, "tabs", bar, PANEL)->GetObject();
     Strip(tabs, "edge", {0, 1.5f - bar.height / 2, bar.width, 3}, INK);
-    buyGemsButton = TextButton(tabs, "buyGemsButton", {-157, 1, 305, 92}, Tone::Orange, "BUY GEMS",
+    gasAndTokens.AddStrip(tabs, bar.height / 2);
+    buyGemsButton = TextButton(tabs, "buyGemsButton", {-157, -25, 305, 92}, Tone::Orange, "BUY GEMS",
                                HANDLER(ShowBuyGemsUI), "iconGem");
-    buyItemsButton = TextButton(tabs, "buyItemsButton", {157, 1, 305, 92}, Tone::Slate, "BUY ITEMS",
+    buyItemsButton = TextButton(tabs, "buyItemsButton", {157, -25, 305, 92}, Tone::Slate, "BUY ITEMS",
                                 HANDLER(ShowBuyItemsUI), "iconGift");
 }
 
