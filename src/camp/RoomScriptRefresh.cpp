@@ -1,6 +1,7 @@
 #include "camp/RoomScript.h"
 #include "core/MainThread.h"
 #include "data/ResourceColors.h"
+#include "heroes/recruitment/TokenSceneScript.h"
 #include "platform/Numbers.h"
 #include "store/BuyGemsPanel.h"
 #include "ui/theme/Theme.h"
@@ -67,6 +68,7 @@ void RoomScript::Refresh() {
     totalPopulationText->text = OutOf(mainThread.GetPopulation(roomID), mainThread.GetMaxPopulation(roomID));
     RefreshBooster();
     roomNameText->text = GetRoomData().GetRoomName();
+    tokensButtonBadge->SetActive(TokenSceneScript::HasNotice());
     buyGemsButtonBadge->SetActive(BuyGemsPanel::HasSpecialDeal() || BuyGemsPanel::HasRandomDeal());
     RefreshEventNotice();
 }

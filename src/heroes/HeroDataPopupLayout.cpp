@@ -7,7 +7,7 @@ using namespace theme;
 
 Object& HeroDataPopup::BuildCard(float footerHeight) {
     constexpr float WIDTH = 596;
-    constexpr float HEIGHT = 864;
+    constexpr float HEIGHT = 900;
     const Card card = PopupCard(GetObject(), {WIDTH, HEIGHT + footerHeight}, "", "iconHeroes");
     heroNameText = Named("heroNameText", card.title);
 
@@ -23,7 +23,7 @@ Object& HeroDataPopup::BuildCard(float footerHeight) {
     alignmentText = Text(page, "alignmentText", {-156, -416, 250, 30}, STRONG);
 
     Object& numbers = Plate(page, "numbers", Between(-278, -448, 278, -536), Surface::Row);
-    Text(numbers, "xpCaption", {-134, 24, 244, 22}, NOTE, "COPIES FOUND");
+    Text(numbers, "xpCaption", {-134, 24, 244, 22}, NOTE, "EXPERIENCE");
     gauge_ = XpGauge(numbers, {-134, -12, 244, 34});
     Text(numbers, "attackCaption", {140, 24, 244, 22}, NOTE, "ATTACK POWER");
     attackPowerText = Stat(numbers, "attackPowerText", {156, -12, 190, 40}, "iconAP", HEADING.Sized(32)).text;
@@ -31,7 +31,7 @@ Object& HeroDataPopup::BuildCard(float footerHeight) {
     Plate(page, "ability", Between(-278, -546, 278, -696), Surface::Well);
     abilityText =
         Text(page, "abilityText", Between(-260, -554, 260, -688), STRONG.Sized(24).Colored(GOLD).Left());
-    flavorText = Text(page, "flavorText", Between(-268, -706, 268, -848), BODY.Left());
+    flavorText = Text(page, "flavorText", Between(-268, -706, 268, -882), BODY.Left());
     return *card.plate;
 }
 

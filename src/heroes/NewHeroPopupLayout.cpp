@@ -73,6 +73,7 @@ void NewHeroPopup::BuildCard() {
     Object& popup = GetObject();
     halo = Picture(popup, "halo", {0, CARD_Y, 880, 880}, "halo");
     starBg = Picture(popup, "starBg", {0, CARD_Y, 400, 400});
+    Plate(starBg->GetObject(), "rim", {0, 0, 368, 368}, Surface::Ring);
     face_ = &popup.AddChild("face", {0, CARD_Y});
     badge_ = HeroBadge(*face_, {}, 310, "heroPortrait", "heroFrame");
     for (Object*& star : stars_)

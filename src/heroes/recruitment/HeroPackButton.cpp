@@ -13,7 +13,7 @@ PackBanner PackBanner::Make(Object& parent, Vec2 centre, std::string_view titleN
     Image* banner = Picture(parent, "banner", {centre.x, centre.y, SIZE.x, SIZE.y});
     banner->mode = Image::Mode::Stretch;
     return {banner,
-            Text(parent, titleName, {centre.x, centre.y - 72, 360, 32}, HEADING.Sized(26).Colored(GOLD))};
+            Text(parent, titleName, {centre.x, centre.y - 72, 340, 32}, HEADING.Sized(26).Colored(GOLD))};
 }
 
 Sprite PackBanner::PictureOf(int packID) {

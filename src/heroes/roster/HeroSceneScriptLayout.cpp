@@ -27,7 +27,9 @@ void HeroSceneScript::Build() {
     Text(page, "rosterCaption", {0, -347, 600, 32}, HEADING.Sized(24).Left().Outlined(), "YOUR HEROES");
     heroListCanvas = &page.AddChild("heroListCanvas");
     footnote_ = &page.AddChild("footnote");
-    Text(*footnote_, "text", {0, 64, 600, 60}, BODY.Colored(MIST).Outlined(),
+    Object& note = Plate(*footnote_, "plate", {0, 62, 610, 92});
+    Picture(note, "icon", {-254, 0, 60, 60}, "iconRecruit");
+    Text(note, "text", {40, 0, 500, 70}, BODY.Left(),
          "Recruit heroes from packs. Every copy you find brings a hero closer to the next level.");
 
     Header(screen, "HEROES", HANDLER(OnBack));
@@ -83,8 +85,7 @@ void HeroSceneScript::BuildHints() {
     Object& talk = scrollList->GetObject().AddChild("miniNarratorTalk", {0, -436});
     Picture(talk, "narrator", {-220, 18, 200, 200}, "narrator");
     Text(Plate(talk, "bubble", {92, 10, 420, 130}, Surface::Paper), "text", {0, 0, 384, 110},
-         BODY.Sized(26).Colored(INK),
-         "Every team needs a leader. Tap a hero and assign them as TEAM LEADER!");
+         BODY.Sized(26).Colored(INK), "Every team needs a leader. Tap a hero, then assign them to the lead!");
 
     hints_ = {&talk,
               HandPointer(scrollList->Content(), "handPointer1", GridPlace(0) + Vec2{50, 10}, Pointing::Left),
