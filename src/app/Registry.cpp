@@ -13,6 +13,8 @@
 #include "heroes/roster/HeroSceneScript.h"
 #include "options/MoreOptionsPanel.h"
 #include "options/tech/TechMenuPanelScript.h"
+#include "pvp/duel/DuelSceneScript.h"
+#include "pvp/lobby/PvpListSceneScript.h"
 #include "store/BuyGemsPanel.h"
 #include "store/PurchaseManager.h"
 #include "store/VideoAdHandler.h"
@@ -32,6 +34,8 @@ void RegisterScenes(Engine& engine) {
     engine.RegisterScene<RoomScript>(SceneNames::ROOM);
     engine.RegisterScene<HeroSceneScript>(SceneNames::HEROES);
     engine.RegisterScene<TokenSceneScript>(SceneNames::TOKENS);
+    engine.RegisterScene<PvpListSceneScript>(SceneNames::PVP_LIST);
+    engine.RegisterScene<DuelSceneScript>(SceneNames::PVP_DUEL);
     engine.RegisterScene<BuyGemsPanel>(SceneNames::SHOP);
     engine.RegisterScene(SceneNames::MORE_OPTIONS, MoreOptionsPanel::BuildScene);
     engine.RegisterScene<TechMenuPanelScript>(SceneNames::TECHS);

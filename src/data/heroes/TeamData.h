@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ public:
     std::array<int, POSITIONS> GetHeroIDs() const { return {heroID1, heroID2, heroID3, heroID4}; }
     /// Puts a hero, or nobody, at a position from 1 to 4.
     void SetHeroID(int position, int heroID);
+    /// The hero at position 1. Nobody duels without one, so the first hero steps in if it is empty.
+    int EnsureLeadHero() { return heroID1 = std::max(heroID1, 1); }
     /// The first position that holds the hero; 0 when none does.
     int GetTeamPosition(int heroID) const;
     /// Each position's hero and level, as the server is told: "59:3:0:0:16:12:0:0".
