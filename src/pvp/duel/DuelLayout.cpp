@@ -22,29 +22,37 @@ void DuelSceneScript::Build() {
     player_ = &scene.Spawn<DuelSide>("playerSide", DuelSide::Who::Player);
     target_ = &scene.Spawn<DuelSide>("targetSide", DuelSide::Who::Target);
     Picture(scene, "swords", {0, 366, 56, 56}, "iconPvp");
-    duelActionResultsPanel = &scene.Spawn<DuelResultsPanel>("duelActionResultsPanel", *player_, *target_, HANDLER(OnContinue));
+    duelActionResultsPanel =
+        &scene.Spawn<DuelResultsPanel>("duelActionResultsPanel", *player_, *target_, HANDLER(OnContinue));
     topBar_.Build(scene, "DUEL", HANDLER(OnBack));
     BuildButtons();
 }
 
 void DuelSceneScript::BuildButtons() {
     Object& scene = GetObject();
-    const auto addMove = [&scene](std::string_view name, float x, Tone tone, const char* caption, int cost, Action action) {
-        PushButton* button = PriceButton(scene, name, {x, BUTTONS_Y, 232, 100}, tone, caption, "iconBattleToken", std::move(action));
+    const auto addMove = [&scene](std::string_view name, float x, Tone tone, const char* caption, int cost,
+                                  Action action) {
+        PushButton* button = PriceButton(scene, name, {x, BUTTONS_Y, 232, 100}, tone, caption,
+                                         "iconBattleToken", std::move(action));
         button->caption->style.size = 30;
         button->caption->GetObject().size.y = 36;
         button->icon->GetObject().position.x = -18;
         button->detail->text = std::to_string(cost);
         return &button->GetObject();
     };
-    const auto addWayOut = [&scene](std::string_view name, Box box, Tone tone, const char* caption, Action action) {
+    const auto addWayOut = [&scene](std::string_view name, Box box, Tone tone, const char* caption,
+                                    Action action) {
         return &TextButton(scene, name, box, tone, caption, std::move(action))->GetObject();
     };
     fleeButton = addWayOut("fleeButton", {-242, BUTTONS_Y, 136, 100}, Tone::Slate, "FLEE", HANDLER(OnFlee));
-    crippleButton = addMove("crippleButton", -48, Tone::Gold, "CRIPPLE", protocol::CRIPPLE_COST, HANDLER(OnCripple));
-    attackButton = addMove("attackButton", 194, Tone::Red, "ATTACK", protocol::ATTACK_COST, HANDLER(OnAttack));
-    returnButton = addWayOut("returnButton", {0, BUTTONS_Y, 420, 100}, Tone::Orange, "RETURN", HANDLER(OnBack));
-    retreatButton = addWayOut("retreatButton", {0, BUTTONS_Y, 420, 100}, Tone::Red, "RETREAT", HANDLER(OnBack));
+    crippleButton =
+        addMove("crippleButton", -48, Tone::Gold, "CRIPPLE", protocol::CRIPPLE_COST, HANDLER(OnCripple));
+    attackButton =
+        addMove("attackButton", 194, Tone::Red, "ATTACK", protocol::ATTACK_COST, HANDLER(OnAttack));
+    returnButton =
+        addWayOut("returnButton", {0, BUTTONS_Y, 420, 100}, Tone::Orange, "RETURN", HANDLER(OnBack));
+    retreatButton =
+        addWayOut("retreatButton", {0, BUTTONS_Y, 420, 100}, Tone::Red, "RETREAT", HANDLER(OnBack));
 }
 
 void DuelSide::Build() {
@@ -70,9 +78,10 @@ void DuelSide::Build() {
         reserves_[i] = HeroBadge(side, centre, 78, name, name + "Frame");
     }
 
-    Object& report = Plate(side, "report", Between(-facing * 157 - 153, REPORTS_TOP, -facing * 157 + 153, REPORTS_BOTTOM));
-    Stat(report, "heading", {0, 116, 278, 30}, bPlayer ? "iconCamp" : "iconSpy", STRONG.Colored(color)).text->text =
-        bPlayer ? "OUR REPORT" : "ENEMY INTEL";
+    Object& report =
+        Plate(side, "report", Between(-facing * 157 - 153, REPORTS_TOP, -facing * 157 + 153, REPORTS_BOTTOM));
+    Stat(report, "heading", {0, 116, 278, 30}, bPlayer ? "iconCamp" : "iconSpy", STRONG.Colored(color))
+        .text->text = bPlayer ? "OUR REPORT" : "ENEMY INTEL";
     status = Text(report, prefix + "Status", Between(-139, 94, 141, -138), BODY.Sized(22).Left().Top());
 }
 
@@ -134,7 +143,9 @@ void DuelResultsPanel::BuildCard() {
     verdict_ = Text(GetObject(), "verdict", {0, 0, 600, 100}, TITLE.Sized(84).Outlined());
     card_ = &Plate(GetObject(), "card", {0, REPORTS_TOP + 58, ROW_WIDTH, 104});
     actionLabel = Text(*card_, "actionLabel", Between(-290, 26, -100, -26), TITLE.Sized(42));
-    actionBattlePointsEarnedText = Stat(*card_, "actionBattlePointsEarnedText", {-4, 0, 160, 56}, "iconBattlePoints", TITLE.Sized(42).Colored(GOLD)).text;
+    actionBattlePointsEarnedText = Stat(*card_, "actionBattlePointsEarnedText", {-4, 0, 160, 56},
+                                        "iconBattlePoints", TITLE.Sized(42).Colored(GOLD))
+                                       .text;
     TextButton(*card_, "continueButton", {192, 0, 208, 78}, Tone::Green, "CONTINUE", onContinue_);
 }
 

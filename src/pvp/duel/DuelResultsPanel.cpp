@@ -148,7 +148,8 @@ void DuelResultsPanel::PoseVerdict(float time) {
     verdict_->GetObject().alpha = landing;
     verdict_->GetObject().scale = Uniform(2 - landing);
     card_->alpha = landing;
-    actionBattlePointsEarnedText->GetObject().scale = Uniform(1 + 0.4f * Swell(time, VERDICT_LANDS, SETTLED - 0.3f));
+    actionBattlePointsEarnedText->GetObject().scale =
+        Uniform(1 + 0.4f * Swell(time, VERDICT_LANDS, SETTLED - 0.3f));
 }
 
 void DuelResultsPanel::PoseTrophy(float time) {

@@ -69,7 +69,8 @@ DuelResult Settle(const ServerReply& reply, bool bAttack, bool bSuccess) {
         if (bSuccess && duel.winsAgainstTarget == WINS_FOR_VICTORY) SiphonGas();
     }
     mainThread.SaveData();
-    return {.bAttack = bAttack, .bSuccess = bSuccess, .bEndsDuel = IsOver(duel), .pointsEarned = pointsEarned};
+    return {
+        .bAttack = bAttack, .bSuccess = bSuccess, .bEndsDuel = IsOver(duel), .pointsEarned = pointsEarned};
 }
 
 }  // namespace
@@ -125,7 +126,9 @@ void DuelSceneScript::Play(const Move& move) {
     const bool bActionSuccess = bAttack ? duel.Attack() : duel.Cripple();
 
     ServerRequest report(this, move.endpoint);
-    report.Param("pvpeid", duel.pvpEventID).Param("tid", duel.targetUserID).Param("w", bActionSuccess ? "1" : "0");
+    report.Param("pvpeid", duel.pvpEventID)
+        .Param("tid", duel.targetUserID)
+        .Param("w", bActionSuccess ? "1" : "0");
     if (bAttack) report.Param("d", mainThread.GetPvpTeamDataString());
     report.Guard(bSubmitting)
         .Overlay()
@@ -174,11 +177,13 @@ void DuelSceneScript::ConfirmTokenRefill() {
                                   .subtitle = "PURCHASE A TOKEN REFILL?",
                                   .desc = "You are out of Battle Tokens. Would you like to spend "
                                           "<color=#FF00FF>25 GEMS</color> to refill your tokens?"},
-                                 {"REFILL", Bind(this, &DuelSceneScript::PurchaseTokenRefill)}, {"DECLINE", {}});
+                                 {"REFILL", Bind(this, &DuelSceneScript::PurchaseTokenRefill)},
+                                 {"DECLINE", {}});
 }
 
 void DuelSceneScript::PurchaseTokenRefill() {
-    ShopMenuItem::Buy(TOKEN_REFILL, this, bSubmitting, [this] { OnBack(); }, [this] { Refresh(); });
+    ShopMenuItem::Buy(
+        TOKEN_REFILL, this, bSubmitting, [this] { OnBack(); }, [this] { Refresh(); });
 }
 
 }  // namespace ember

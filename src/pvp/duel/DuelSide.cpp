@@ -36,9 +36,11 @@ void DuelSide::SetHitsTaken(int hits) {
 }
 
 void DuelSide::Update(float deltaTime) {
-    healthLost_->fillAmount = std::max(healthBar->fillAmount, healthLost_->fillAmount - DRAIN_PER_SECOND * deltaTime);
+    healthLost_->fillAmount =
+        std::max(healthBar->fillAmount, healthLost_->fillAmount - DRAIN_PER_SECOND * deltaTime);
     breath_ = std::fmod(breath_ + deltaTime / BREATH_SECONDS, 1.0f);
-    hero1->GetObject().position.y = facing * BREATH_HEIGHT * std::sin(2 * std::numbers::pi_v<float> * breath_);
+    hero1->GetObject().position.y =
+        facing * BREATH_HEIGHT * std::sin(2 * std::numbers::pi_v<float> * breath_);
 }
 
 }  // namespace ember

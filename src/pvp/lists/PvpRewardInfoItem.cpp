@@ -51,7 +51,8 @@ void PvpRewardInfoItem::SetReached(bool bReached) {
 
 void PvpRewardInfoItem::SetRewards(const RewardRecord& record) {
     int rewardIndex = 0;
-    for (const auto& [code, quantity, counter] : record.rewards) SetReward(++rewardIndex, code, quantity, counter);
+    for (const auto& [code, quantity, counter] : record.rewards)
+        SetReward(++rewardIndex, code, quantity, counter);
 }
 
 void PvpRewardInfoItem::SetReward(int rewardIndex, int rewardID, int qty, int counter) {

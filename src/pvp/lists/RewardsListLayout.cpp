@@ -20,7 +20,8 @@ void AddIntroduction(Object& canvas, Sprite icon, std::string title, std::string
 }
 
 Object* AddHighlight(Object& canvas, std::string_view name) {
-    Image* ring = Dress(canvas.AddChild(name, {0, 0, ROW_WIDTH + 4, PvpLeaderboardItem::HEIGHT + 4}), Surface::Ring);
+    Image* ring =
+        Dress(canvas.AddChild(name, {0, 0, ROW_WIDTH + 4, PvpLeaderboardItem::HEIGHT + 4}), Surface::Ring);
     ring->color = GOLD;
     ring->SetActive(false);
     return &ring->GetObject();
@@ -37,7 +38,8 @@ void RewardsList::Build() {
 
     retryNote_ = Text(panel, "retryNote", {0, 60, 520, 80}, BODY.Colored(MIST),
                       "This list could not be fetched.\nTap its tab to try again.");
-    BuildTab(progression_, "progressionRewardListPanel", "progressionRewardListCanvas", "There are no milestones.");
+    BuildTab(progression_, "progressionRewardListPanel", "progressionRewardListCanvas",
+             "There are no milestones.");
     BuildTab(ranks_, "rankRewardListPanel", "rankRewardListCanvas", "There are no rank rewards.");
     BuildTab(leaderboards_, "leaderboardsListPanel", "leaderboardsListCanvas", "Nobody has scored yet.");
 
@@ -57,7 +59,8 @@ void RewardsList::Build() {
     const auto addTab = [&bar](std::string_view name, float x, const char* caption, Action action) {
         return TextButton(bar, name, {x, 0, 202, 64}, Tone::Slate, caption, std::move(action));
     };
-    progression_.button = addTab("progressRewardsButton", -209, "PROGRESSION", HANDLER(OnShowProgressRewards));
+    progression_.button =
+        addTab("progressRewardsButton", -209, "PROGRESSION", HANDLER(OnShowProgressRewards));
     ranks_.button = addTab("rankRewardsButton", 0, "RANK REWARDS", HANDLER(OnShowRankRewards));
     leaderboards_.button = addTab("leaderboardButton", 209, "LEADERBOARDS", HANDLER(OnShowLeaderboards));
     Cleanup();

@@ -12,12 +12,14 @@ void CampRow::BuildRow(float height, float right) {
     const float left = side + 24 - ROW_WIDTH / 2;
     const float middle = (left + right) / 2;
     badge_ = HeroBadge(row, {left - 12 - side / 2, 0}, side).WithLevel();
-    standing_.usernameText = Text(row, "usernameText", Between(left, 44, right - 50, 12), HEADING.Left().Plain());
+    standing_.usernameText =
+        Text(row, "usernameText", Between(left, 44, right - 50, 12), HEADING.Left().Plain());
     const IconText points = Stat(row, "pointsText", Between(left, 9, middle + 20, -17), "iconBattlePoints",
                                  STRONG.Colored(GOLD), "pointsIcon");
     pointsIcon = points.icon;
     standing_.pointsText = points.text;
-    standing_.tierText = Text(row, "tierText", Between(middle + 24, 9, right, -17), STRONG.Right().Colored(SKY));
+    standing_.tierText =
+        Text(row, "tierText", Between(middle + 24, 9, right, -17), STRONG.Right().Colored(SKY));
     standing_.pointsFillBar = Bar(row, "pointsFillBar", Between(left, -23, right, -39), ORANGE);
 }
 

@@ -23,29 +23,35 @@ void PvpListSceneScript::Build() {
 
     const TitleBar header = topBar_.Build(scene, "PVP", HANDLER(OnBack));
     header.title->GetObject().Place(Between(-130, 26, -44, -22));
-    playerPortrait_ = HeroBadge(*header.bar, {-178, -1}, 72, "playerPortraitImage", "playerPortraitFrame").WithLevel();
+    playerPortrait_ =
+        HeroBadge(*header.bar, {-178, -1}, 72, "playerPortraitImage", "playerPortraitFrame").WithLevel();
     Named("playerPortraitLevelBg", playerPortrait_.levelBg);
     Named("playerPortraitHeroLevel", playerPortrait_.levelText);
     Named("totalBattlePointsText", topBar_.battlePointsText);
     Named("totalGemsText", topBar_.gemsText);
     Named("totalTokensText", topBar_.gauges.tokensText);
 
-    Object& clockStrip = Strip(scene, "clockStrip", Band(PvpTopBar::BOTTOM, PANELS_TOP), INK.WithAlpha(0.85f))->GetObject();
+    Object& clockStrip =
+        Strip(scene, "clockStrip", Band(PvpTopBar::BOTTOM, PANELS_TOP), INK.WithAlpha(0.85f))->GetObject();
     pvpTimeContainer = &clockStrip.AddLayer("pvpTimeContainer");
-    pvpTimeLabelText = Text(*pvpTimeContainer, "pvpTimeLabelText", Between(-300, 18, -6, -12), STRONG.Right().Colored(MIST));
-    pvpTimeLeftText = Text(*pvpTimeContainer, "pvpTimeLeftText", Between(6, 18, 300, -12), STRONG.Left().Colored(GOLD));
+    pvpTimeLabelText =
+        Text(*pvpTimeContainer, "pvpTimeLabelText", Between(-300, 18, -6, -12), STRONG.Right().Colored(MIST));
+    pvpTimeLeftText =
+        Text(*pvpTimeContainer, "pvpTimeLeftText", Between(6, 18, 300, -12), STRONG.Left().Colored(GOLD));
 
     titlePanel = &scene.Spawn<PvpTitleScript>("titlePanel", *this);
     currentListPanel = &scene.Spawn<PvpTargetListScript>("currentListPanel", *this);
-    rewardsListPanels = &scene.Spawn<PvpRewardsListScript>("rewardsListPanels", *this, PANELS_TOP, SCREEN_BOTTOM);
+    rewardsListPanels =
+        &scene.Spawn<PvpRewardsListScript>("rewardsListPanels", *this, PANELS_TOP, SCREEN_BOTTOM);
 }
 
 void PvpTitleScript::Build() {
     BuildTitle({.banner = "pvpBanner",
                 .name = "CAMP TOURNAMENT",
-                .pitch = "Scout rival camps, <color=#FFC300>CRIPPLE</color> their defenses and "
-                         "<color=#FF5A4F>ATTACK</color> them for battle points. Every tier that you reach pays "
-                         "a reward, and the best camps win heroes when the season ends.",
+                .pitch =
+                    "Scout rival camps, <color=#FFC300>CRIPPLE</color> their defenses and "
+                    "<color=#FF5A4F>ATTACK</color> them for battle points. Every tier that you reach pays "
+                    "a reward, and the best camps win heroes when the season ends.",
                 .showRewards = HANDLER_OF(&pvpList, OnShowRanksAndRewards)});
 }
 
@@ -93,7 +99,8 @@ void PvpTargetListScript::BuildInstruction(Object& parent, float y) {
     instructionObj = &parent.AddChild("instructionObj", {0, y, ROW_WIDTH, 88});
     Object& line = *instructionObj;
     Text(line, "title", Between(-302, 40, -60, 6), HEADING.Left(), "PICK A TARGET");
-    Text(line, "hint", Between(-302, 4, -60, -44), BODY.Sized(20).Left().Top(), "Three won attacks defeat a camp.");
+    Text(line, "hint", Between(-302, 4, -60, -44), BODY.Sized(20).Left().Top(),
+         "Three won attacks defeat a camp.");
 
     refreshButton_ = PriceButton(line, "refreshButton", {188, 0, 244, 86}, Tone::Green, "REFRESH", "iconGem",
                                  HANDLER(OnRefresh));

@@ -67,7 +67,8 @@ void PvpListSceneScript::OnNoEvent(const ServerReply& status) {
 void PvpListSceneScript::Refresh() {
     MainThread& mainThread = MainThread::GetInstance();
     const int heroID = mainThread.GetTeamData().EnsureLeadHero();
-    playerPortrait_.ShowHero(heroID, ToInt(HeroData::GetHeroLevel(std::max(1.0, mainThread.GetHeroXp(heroID)))));
+    playerPortrait_.ShowHero(heroID,
+                             ToInt(HeroData::GetHeroLevel(std::max(1.0, mainThread.GetHeroXp(heroID)))));
     topBar_.Refresh();
     RefreshSeasonClock();
 }

@@ -49,7 +49,8 @@ void EventScene::OnInitializeError() {
 
 void EventScene::ReadProgressRanks(const ServerReply& status, const char* key) {
     progressRanks = status.Document(key);
-    if (!progressRanks || !PvpTiers::Parse(progressRanks)) throw MalformedReply("the thresholds are malformed");
+    if (!progressRanks || !PvpTiers::Parse(progressRanks))
+        throw MalformedReply("the thresholds are malformed");
 }
 
 void EventScene::ShowPopup(const NotificationData& notice, std::function<void()> onClose) {

@@ -33,7 +33,8 @@ void EventTitle::BuildTitle(Look look) {
     titleBgTweenHandler = &titleBg->Add<TweenHandler>();
     titleBarTweenHandler = &titleBar->Add<TweenHandler>();
     joinButtonTweenHandler = &joinButton->Add<TweenHandler>();
-    for (Object* hidden : {joinButton, &rewardsText->GetObject(), listMenuBar, &panel}) hidden->SetActive(false);
+    for (Object* hidden : {joinButton, &rewardsText->GetObject(), listMenuBar, &panel})
+        hidden->SetActive(false);
 }
 
 void NewUsernamePopupScript::BuildContents() {
