@@ -1,9 +1,6 @@
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-
-#include "app/drive/Driver.h"
+#include "app/bench/LateGameRun.h"
 #include "core/MainThread.h"
 
 namespace ember {
@@ -11,16 +8,8 @@ namespace {
 
 /// Measures one operation on the late sample game, with its settings on disk.
 void LateGame(benchmark::State& state, void (*operation)(MainThread&)) {
-    const auto home =
-        std::filesystem::temp_directory_path() / ("ember-controller-" + std::to_string(getpid()));
-    {
-        Driver driver({.home = home.string(), .seed = 1}, DateTime{2026, 3, 15}.ToSeconds());
-        driver.Sample(SampleSave::Late);
-        driver.Start();
-        driver.Wait(10);
-        for (auto _ : state) operation(MainThread::GetInstance());
-    }
-    std::filesystem::remove_all(home);
+    const LateGameRun run;
+    for (auto _ : state) operation(MainThread::GetInstance());
 }
 
 void SaveAndFlush(MainThread& game) {
