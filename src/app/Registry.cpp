@@ -11,6 +11,7 @@
 #include "heroes/NewHeroPopup.h"
 #include "heroes/recruitment/TokenSceneScript.h"
 #include "heroes/roster/HeroSceneScript.h"
+#include "missions/ExploreScript.h"
 #include "options/MoreOptionsPanel.h"
 #include "options/tech/TechMenuPanelScript.h"
 #include "pvp/duel/DuelSceneScript.h"
@@ -36,6 +37,7 @@ void RegisterScenes(Engine& engine) {
     engine.RegisterScene<TokenSceneScript>(SceneNames::TOKENS);
     engine.RegisterScene<PvpListSceneScript>(SceneNames::PVP_LIST);
     engine.RegisterScene<DuelSceneScript>(SceneNames::PVP_DUEL);
+    engine.RegisterScene<ExploreScript>(SceneNames::QUESTS);
     engine.RegisterScene<BuyGemsPanel>(SceneNames::SHOP);
     engine.RegisterScene(SceneNames::MORE_OPTIONS, MoreOptionsPanel::BuildScene);
     engine.RegisterScene<TechMenuPanelScript>(SceneNames::TECHS);

@@ -5,8 +5,11 @@
 namespace ember {
 
 void NoticePopup::BuildContents() {
+    AddButtons(BuildCard());
+}
+
+void NoticePopup::AddButtons(Object& card) {
     using namespace theme;
-    Object& card = BuildCard();
     const Box box{0, 0, BUTTON_WIDTH, BUTTON_HEIGHT};
     PushButton* confirm = TextButton(card, "confirmButton", box, Tone::Green, "", HANDLER(OnClose));
     PushButton* dontShow = TextButton(card, "dontShowButton", box, Tone::Slate, "", HANDLER(OnDontShow));

@@ -22,6 +22,7 @@ public:
 
 protected:
     void BuildContents() override;
+    void AddButtons(Object& card);
     void ResetButtons();
 
 private:
