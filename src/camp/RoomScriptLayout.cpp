@@ -2,6 +2,7 @@
 #include "camp/RoomScript.h"
 #include "camp/map/CampStage.h"
 #include "data/ResourceColors.h"
+#include "missions/QuestsOverButtonScript.h"
 #include "ui/TweenHandler.h"
 #include "ui/effects/CloudScript.h"
 #include "ui/effects/ParticleResizer.h"
@@ -143,6 +144,7 @@ void RoomScript::BuildSigns() {
     zoomOutButton = IconButton(screen, "zoomOutButton", {RIGHT_COLUMN_X, 282, 62, 62}, Tone::Slate,
                                "iconMinus", HANDLER(ZoomOut));
     screen.AddChild("BoosterButtonScript", {RIGHT_COLUMN_X - 4, 196}).Add<BoosterButtonScript>(*this);
+    screen.AddChild("QuestsOverButtonScript", {213, -234}).Add<QuestsOverButtonScript>();
 
     leaderPortrait = Picture(screen, "leaderPortrait", {-250, -364});
     leaderPortrait->GetObject().pivot = {0.5f, 0};

@@ -2,6 +2,7 @@
 #include "core/MainThread.h"
 #include "data/ResourceColors.h"
 #include "heroes/recruitment/TokenSceneScript.h"
+#include "missions/ExploreScript.h"
 #include "platform/Numbers.h"
 #include "store/BuyGemsPanel.h"
 #include "ui/theme/Theme.h"
@@ -68,6 +69,7 @@ void RoomScript::Refresh() {
     totalPopulationText->text = OutOf(mainThread.GetPopulation(roomID), mainThread.GetMaxPopulation(roomID));
     RefreshBooster();
     roomNameText->text = GetRoomData().GetRoomName();
+    questsButtonBadge->SetActive(ExploreScript::HasQuestsNotice());
     tokensButtonBadge->SetActive(TokenSceneScript::HasNotice());
     buyGemsButtonBadge->SetActive(BuyGemsPanel::HasSpecialDeal() || BuyGemsPanel::HasRandomDeal());
     RefreshEventNotice();
