@@ -21,8 +21,8 @@ void SoftResetPanel::Build() {
         Counter(*descriptionObj, "totalChemicalsText", {-190, 52, 240, 56}, "iconChemical", GOLD);
     batchNumberText = Text(*descriptionObj, "batchNumberText", Between(-56, 76, 304, 28), HEADING.Right());
     Text(*descriptionObj, "descriptionText", {0, -32, 600, 96}, BODY,
-         "Leave your camps behind and start over with <color=#F8E544>CHEMICAL X</color>, from which "
-         "inventions are made. The bigger this colony, the more you get!");
+         "Start over and collect <color=#F8E544>CHEMICAL X</color> for your inventions. The bigger this "
+         "colony, the more you get!");
 
     Object& terms = Plate(*scrollCanvas, "terms", {0, -297, ROW_WIDTH, 210});
     Picture(terms, "photo", {-207, 0, 180, 180}, "newRoomPhoto");

@@ -15,6 +15,7 @@ void TrophyPanel::Build() {
     totalTrophiesText =
         Text(*descriptionObj, "totalTrophiesText", Between(-40, 76, 304, 28), HEADING.Right());
     descriptionText = Text(*descriptionObj, "descriptionText", {0, -32, 600, 96});
+    DescribeMode();
 
     emptyNote_ = &Plate(*scrollCanvas, "emptyNote", {0, -560, 500, 360});
     Picture(*emptyNote_, "icon", {0, 72, 160, 160}, "iconInventions");
@@ -26,6 +27,8 @@ void TrophyPanel::Build() {
                                 HANDLER(OnToggleRecycle), "iconRecycle");
     buyTrophyButton = PriceButton(*footer, "buyTrophyButton", {126, -1, 368, 92}, Tone::Green,
                                   "BUILD NEW INVENTION", "iconChemical", HANDLER(OnAddNewTrophy));
+    completeNote_ =
+        Text(*footer, "completeNote", {126, -1, 340, 80}, HEADING.Colored(GOLD), "ALL INVENTIONS BUILT!");
     newTrophyCostText = Named("newTrophyCostText", buyTrophyButton->detail);
     newTrophyNoticeBadge = Badge(buyTrophyButton->GetObject(), "newTrophyNoticeBadge", {174, 38});
 }

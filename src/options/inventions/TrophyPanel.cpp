@@ -61,7 +61,7 @@ double TrophyPanel::GetNextTrophyCost() {
 void TrophyPanel::Init() {
     TrophyMenuItem::InitPool();
     for (const Handle<TrophyMenuItem>& row : std::exchange(trophyItems, {})) row->HideUI();
-    bRecycleMode = false;
+    SetRecycleMode(false);
     const MainThread& mainThread = MainThread::GetInstance();
     newTrophyNoticeBadge->SetActive(mainThread.GetChemicals() >= GetNextTrophyCost());
 
@@ -81,12 +81,12 @@ void TrophyPanel::Init() {
 void TrophyPanel::ShowUI() {
     Init();
     ShowChemicals();
-    ShowMode();
     totalGemsText->text = formatLongCurrency(MainThread::GetInstance().GetGems());
     newTrophyCostText->text = formatTinyCurrency(GetNextTrophyCost());
     totalTrophiesText->text =
         std::to_string(CountOwned()) + "/" + std::to_string(TrophyDB::MAX_TROPHIES) + " OBTAINED";
     buyTrophyButton->SetActive(CountOwned() < TrophyDB::MAX_TROPHIES);
+    completeNote_->SetActive(CountOwned() >= TrophyDB::MAX_TROPHIES);
     container->ScrollToTop();
     SlideListIn();
     ShowDescription();
@@ -98,9 +98,13 @@ void TrophyPanel::ShowChemicals() {
     buyTrophyButton->SetAffordable(chemicals >= GetNextTrophyCost());
 }
 
-void TrophyPanel::ShowMode() {
+void TrophyPanel::DescribeMode() {
     descriptionText->text = bRecycleMode ? ABOUT_RECYCLING : ABOUT_CRAFTING;
-    recycleButton_->SetTone(bRecycleMode ? Tone::Red : Tone::Slate);
+}
+
+void TrophyPanel::SetRecycleMode(bool bOn) {
+    bRecycleMode = bOn;
+    recycleButton_->SetTone(bOn ? Tone::Red : Tone::Slate);
 }
 
 void TrophyPanel::RefreshRows() {
@@ -162,8 +166,8 @@ void TrophyPanel::UpgradeTrophy() {
 
 void TrophyPanel::OnToggleRecycle() {
     AssetManager::PlayClickSFX();
-    bRecycleMode = !bRecycleMode;
-    ShowMode();
+    SetRecycleMode(!bRecycleMode);
+    DescribeMode();
     RefreshRows();
     ShowDescription();
 }

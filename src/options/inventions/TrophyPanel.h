@@ -45,7 +45,8 @@ private:
 
     void Build() override;
     void RefreshRows();
-    void ShowMode();
+    void SetRecycleMode(bool bOn);
+    void DescribeMode();
     void ShowChemicals();
     void Confirm(const char* title, std::string subtitle, std::string question,
                  void (TrophyPanel::*onConfirm)());
@@ -67,6 +68,7 @@ private:
     Object* newTrophyNoticeBadge = nullptr;
     PushButton* recycleButton_ = nullptr;
     Object* emptyNote_ = nullptr;
+    Label* completeNote_ = nullptr;
 };
 
 }  // namespace ember

@@ -31,6 +31,7 @@ void LootMenuItem::Build() {
     Tappable(tile, HANDLER(OnTap));
     lootBg = Dress(tile.AddLayer("lootBg"), Surface::Row);
     lootBg->GetObject().blocking = Object::Blocking::None;
+    Dress(tile.AddLayer("rim"), Surface::Ring)->color = ROW;
     lootIcon = Picture(tile, "lootIcon", {-100, 0, 88, 88});
     qtyText = Text(tile, "qtyText", {-100, -30, 80, 26}, STRONG.Colored(WHITE).Right().Outlined());
     lootNameText = Text(tile, "lootNameText", Between(-48, 49, 146, 3), STRONG.Sized(20).Left());

@@ -29,7 +29,7 @@ void CustomDropdown::Build() {
     using namespace theme;
     const Vec2 size = GetObject().size;
     Object& box =
-        TextButton(GetObject(), "box", {0, 0, size.x, size.y}, Tone::Slate, "", HANDLER(ToggleDropdown))
+        TextButton(GetObject(), "box", {0, 0, size.x, size.y}, Tone::Dark, "", HANDLER(ToggleDropdown))
             ->GetObject();
     selectedItemText = Text(box, "selectedItemText", {-18, 2, size.x - 84, 40}, CAPTION.Left());
     Picture(box, "arrow", {size.x / 2 - 34, 2, 32, 32}, "iconArrowDown");
