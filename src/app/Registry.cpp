@@ -2,6 +2,14 @@
 
 #include "camp/RoomScript.h"
 #include "camp/map/PersonScript.h"
+#include "camp/menus/CampUpgradeRows.h"
+#include "camp/menus/buildings/ConstructMenuItem.h"
+#include "camp/menus/buildings/ConstructPopup.h"
+#include "camp/menus/buildings/UpgradeBuildingMenuItem.h"
+#include "camp/menus/survivors/SummonSurvivorMenuItem.h"
+#include "camp/menus/survivors/SummonSurvivorPopup.h"
+#include "camp/menus/survivors/SurvivorDataPopup.h"
+#include "camp/menus/survivors/UpgradeSurvivorMenuItem.h"
 #include "core/GameDataScript.h"
 #include "core/MainThread.h"
 #include "core/SceneNames.h"
@@ -47,6 +55,16 @@ void RegisterPools(ScreenHooks& hooks) {
     // clang-format off
     hooks.bootPools = {
         PersonScript::InitPool,
+        UpgradeSurvivorMenuItem::InitPool,
+        UpgradeBuildingMenuItem::InitPool,
+        SummonSurvivorMenuItem::InitPool,
+        UpgradeExpansionMenuItem::InitPool,
+        UpgradePopulationMenuItem::InitPool,
+        UnlockNewRoomMenuItem::InitPool,
+        ConstructMenuItem::InitPool,
+        ConstructPopup::InitPool,
+        SummonSurvivorPopup::InitPool,
+        SurvivorDataPopup::InitPool,
         TapCircleScript::InitPool,
         TextDropScript::InitPool,
         NewSurvivorPopup::InitPool,
@@ -60,6 +78,12 @@ void RegisterPools(ScreenHooks& hooks) {
         TapCircleScript::Cleanup,
         ItemDropScript::Cleanup,
         TextDropScript::Cleanup,
+        UpgradeSurvivorMenuItem::Cleanup,
+        UpgradeBuildingMenuItem::Cleanup,
+        SummonSurvivorMenuItem::Cleanup,
+        UpgradeExpansionMenuItem::Cleanup,
+        UpgradePopulationMenuItem::Cleanup,
+        UnlockNewRoomMenuItem::Cleanup,
     };
     // clang-format on
 }

@@ -1,6 +1,11 @@
 #include "camp/RoomScript.h"
 
 #include "camp/map/CampStage.h"
+#include "camp/menus/buildings/ConstructPopup.h"
+#include "camp/menus/buildings/UpgradeBuildingMenuPanel.h"
+#include "camp/menus/survivors/SummonSurvivorPopup.h"
+#include "camp/menus/survivors/SurvivorDataPopup.h"
+#include "camp/menus/survivors/UpgradeSurvivorMenuPanel.h"
 #include "core/MainThread.h"
 #include "core/ServerRequest.h"
 #include "core/startup/LoadingSceneScript.h"
@@ -62,6 +67,8 @@ float RoomScript::GetPosY(int x, int y) {
 void RoomScript::Start() {
     mainThread.SetCurrentRoom(this);
     ShowTiles();
+    upgradeSurvivorPanel->Init();
+    upgradeBuildingPanel->Init();
     ShowSigns();
     const bool bEventOn = mainThread.GetPvpTimeLeft() > 0 || mainThread.HasGatherEvent() ||
                           mainThread.HasQuestMapEvent() || mainThread.HasScavengeEvent();
@@ -134,6 +141,22 @@ void RoomScript::AddTextDrop(float x, Sprite icon, Color color, double amount) {
     TextDropScript& drop = TextDropScript::Take(*topBar);
     drop.itemText->style.color = color;
     drop.Init(x, 0, std::move(icon), "+" + formatShortCurrency(amount));
+}
+
+void RoomScript::ShowSummonPopup() {
+    SummonSurvivorPopup::Take(GetObject()).Show();
+}
+
+void RoomScript::ShowConstructPopup(Tile& tile) {
+    ConstructPopup& popup = ConstructPopup::Take(GetObject());
+    popup.SetData(*upgradeBuildingPanel, tile);
+    popup.Show();
+}
+
+void RoomScript::ShowSurvivorDetails(const SurvivorData& survivor) {
+    SurvivorDataPopup& popup = SurvivorDataPopup::Take(GetObject());
+    popup.SetData(survivor);
+    popup.Show();
 }
 
 void RoomScript::ZoomIn() {

@@ -25,6 +25,8 @@ class SurvivorData;
 class Tile;
 class TutorialScript;
 class TweenHandler;
+class UpgradeBuildingMenuPanel;
+class UpgradeSurvivorMenuPanel;
 
 /// The camp screen: one camp's map under the resource bar, its two tabs, and the ways to every other screen.
 class RoomScript final : public Component, public CampView {
@@ -46,6 +48,10 @@ public:
     void AddFoodTextDrop(double food) override;
     void AddMaterialTextDrop(double materials) override;
 
+    void ShowSummonPopup();
+    void ShowConstructPopup(Tile& tile);
+    void ShowSurvivorDetails(const SurvivorData& survivor);
+
     void ZoomIn();
     void ZoomOut();
     void SetZoomLevel(int level);
@@ -55,6 +61,8 @@ public:
     void Refresh() override;
     void RefreshFood() override;
     void RefreshUpgradeSurvivorPanel() override;
+    /// For when a building has changed what survivors yield, or how many of them fit.
+    void RebuildSurvivorPanel();
     void RefreshEventNotice();
     void UpdateFillBarLength(float elapsed, int materialTicks) override;
 
@@ -91,6 +99,7 @@ private:
     void BuildSigns();
     void BuildEventNotice();
     void BuildBottomBar();
+    void BuildTabs();
 
     void Start() override;
     void Update(float deltaTime) override;
@@ -174,6 +183,10 @@ private:
     Object* tokensButtonBadge = nullptr;
     Object* buyGemsButtonBadge = nullptr;
     Object* moreOptionsButtonBadge = nullptr;
+
+    // The two tabs, which open over the bottom bar.
+    UpgradeSurvivorMenuPanel* upgradeSurvivorPanel = nullptr;
+    UpgradeBuildingMenuPanel* upgradeBuildingPanel = nullptr;
 };
 
 }  // namespace ember

@@ -1,6 +1,8 @@
 #include "camp/BoosterButtonScript.h"
 #include "camp/RoomScript.h"
 #include "camp/map/CampStage.h"
+#include "camp/menus/buildings/UpgradeBuildingMenuPanel.h"
+#include "camp/menus/survivors/UpgradeSurvivorMenuPanel.h"
 #include "data/ResourceColors.h"
 #include "missions/QuestsOverButtonScript.h"
 #include "ui/TweenHandler.h"
@@ -109,6 +111,7 @@ void RoomScript::Build() {
     BuildEventNotice();
     BuildTopBar();
     BuildBottomBar();
+    BuildTabs();
 }
 
 void RoomScript::BuildMap() {
@@ -230,6 +233,13 @@ void RoomScript::BuildBottomBar() {
     tokensButtonBadge = Badge(tokensButton->GetObject(), "tokensButtonBadge", CORNER);
     buyGemsButtonBadge = Badge(shopButton->GetObject(), "buyGemsButtonBadge", CORNER);
     moreOptionsButtonBadge = Badge(optionsButton->GetObject(), "moreOptionsButtonBadge", CORNER);
+}
+
+void RoomScript::BuildTabs() {
+    upgradeSurvivorPanel = &GetObject().Spawn<UpgradeSurvivorMenuPanel>("upgradeSurvivorPanel");
+    upgradeSurvivorPanel->OpenWith(*survivorsButton);
+    upgradeBuildingPanel = &GetObject().Spawn<UpgradeBuildingMenuPanel>("upgradeBuildingPanel");
+    upgradeBuildingPanel->OpenWith(*buildingsButton);
 }
 
 }  // namespace ember

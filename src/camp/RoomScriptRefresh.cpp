@@ -1,4 +1,6 @@
 #include "camp/RoomScript.h"
+#include "camp/menus/buildings/UpgradeBuildingMenuPanel.h"
+#include "camp/menus/survivors/UpgradeSurvivorMenuPanel.h"
 #include "core/MainThread.h"
 #include "data/ResourceColors.h"
 #include "heroes/recruitment/TokenSceneScript.h"
@@ -68,6 +70,8 @@ void RoomScript::Refresh() {
     totalStorageText->text = formatLongCurrency(mainThread.GetTotalStorage());
     totalPopulationText->text = OutOf(mainThread.GetPopulation(roomID), mainThread.GetMaxPopulation(roomID));
     RefreshBooster();
+    upgradeSurvivorPanel->Refresh();
+    upgradeBuildingPanel->Refresh();
     roomNameText->text = GetRoomData().GetRoomName();
     questsButtonBadge->SetActive(ExploreScript::HasQuestsNotice());
     tokensButtonBadge->SetActive(TokenSceneScript::HasNotice());
@@ -79,7 +83,13 @@ void RoomScript::RefreshFood() {
     if (totalFoodText->text != mainThread.GetCurrentFoodDisplay()) ShowFood();
 }
 
-void RoomScript::RefreshUpgradeSurvivorPanel() {}
+void RoomScript::RefreshUpgradeSurvivorPanel() {
+    upgradeSurvivorPanel->Refresh();
+}
+
+void RoomScript::RebuildSurvivorPanel() {
+    upgradeSurvivorPanel->Init();
+}
 
 void RoomScript::ShowFood() {
     totalFoodText->text = mainThread.GetCurrentFoodDisplay();

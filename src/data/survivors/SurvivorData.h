@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,11 @@ public:
     static constexpr int RARITY_UNCOMMON = 1;
     static constexpr int RARITY_RARE = 2;
     static constexpr int RARITY_HEROIC = 3;
+
+    struct Perk {
+        int levelReq;
+        double bonus;  ///< Added to the survivor's production multiplier.
+    };
 
     /// The level "required" for the next perk when none is left.
     static constexpr int NO_PERK = std::numeric_limits<int>::max();
@@ -104,6 +110,8 @@ public:
     double GetFlatGrowth() const;
     static constexpr auto GetCostValue = CostAtLevel;
 
+    /// The ladder of the survivor's class, from its lowest rung.
+    std::span<const Perk> GetPerks() const;
     /// Forgets the perks.
     void Reset();
     /// Unlocks every perk that the level has reached.

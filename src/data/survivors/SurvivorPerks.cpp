@@ -1,6 +1,4 @@
 // The perks that a survivor unlocks by levelling up.
-#include <span>
-
 #include "data/NotificationData.h"
 #include "data/NumberTexts.h"
 #include "data/Player.h"
@@ -9,10 +7,7 @@
 namespace ember {
 namespace {
 
-struct Perk {
-    int levelReq;
-    double bonus;  ///< Added to the survivor's production multiplier.
-};
+using Perk = SurvivorData::Perk;
 
 // clang-format off
 constexpr Perk LEADER_PERKS[] = {
@@ -47,6 +42,11 @@ NotificationData PerkNotice(const SurvivorData& survivor, const Perk& perk) {
 
 }  // namespace
 
+std::span<const Perk> SurvivorData::GetPerks() const {
+    if (IsLeader()) return LEADER_PERKS;
+    return SURVIVOR_PERKS;
+}
+
 void SurvivorData::Reset() {
     perkBonus = 1;
     nextPerkToUnlock = 0;
@@ -55,9 +55,8 @@ void SurvivorData::Reset() {
 }
 
 void SurvivorData::Recompute(bool bShowNewPerks) {
-    using Ladder = std::span<const Perk>;
-    const Ladder ladder = IsLeader() ? Ladder(LEADER_PERKS) : Ladder(SURVIVOR_PERKS);
-    const Ladder locked = ladder.subspan(nextPerkToUnlock);
+    const std::span<const Perk> ladder = GetPerks();
+    const std::span<const Perk> locked = ladder.subspan(nextPerkToUnlock);
     for (const Perk& perk : locked) {
         if (level < perk.levelReq) break;
         lastPerkLevelReq = perk.levelReq;

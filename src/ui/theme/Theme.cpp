@@ -70,6 +70,15 @@ IconText Stat(Object& parent, std::string_view name, Box box, Sprite icon, TextS
         Text(parent, name, {box.x + indent / 2, box.y, box.width - indent, box.height}, style.Left())};
 }
 
+IconText HidableStat(Object& parent, std::string_view name, Box box, Sprite icon, TextStyle style,
+                     std::string_view iconName) {
+    const IconText stat = Stat(parent, name, box, std::move(icon), style, iconName);
+    Object& text = stat.text->GetObject();
+    text.position = text.position - stat.icon->GetObject().position;
+    text.SetParent(stat.icon->GetObject());
+    return stat;
+}
+
 Label* Counter(Object& parent, std::string_view name, Box box, Sprite icon, Color color) {
     Object& well = Plate(parent, "counter", box, Surface::Well);
     return Stat(well, name, {0, 0, box.width - 20, box.height - 14}, std::move(icon),

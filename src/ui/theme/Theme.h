@@ -67,6 +67,9 @@ struct IconText {
 /// An icon as tall as the box, with a left-aligned text after it. `name` is the text's.
 IconText Stat(Object& parent, std::string_view name, Box box, Sprite icon, TextStyle style = STRONG,
               std::string_view iconName = "icon");
+/// A stat whose text belongs to its icon: hiding the icon hides both.
+IconText HidableStat(Object& parent, std::string_view name, Box box, Sprite icon, TextStyle style,
+                     std::string_view iconName);
 /// A stat in a well: a balance of gems or tokens.
 Label* Counter(Object& parent, std::string_view name, Box box, Sprite icon, Color color = CREAM);
 /// A progress bar. The result is its filling: set its fillAmount.
