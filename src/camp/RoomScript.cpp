@@ -6,6 +6,7 @@
 #include "camp/menus/survivors/SummonSurvivorPopup.h"
 #include "camp/menus/survivors/SurvivorDataPopup.h"
 #include "camp/menus/survivors/UpgradeSurvivorMenuPanel.h"
+#include "camp/tutorial/TutorialScript.h"
 #include "core/MainThread.h"
 #include "core/ServerRequest.h"
 #include "core/startup/LoadingSceneScript.h"
@@ -70,6 +71,7 @@ void RoomScript::Start() {
     upgradeSurvivorPanel->Init();
     upgradeBuildingPanel->Init();
     ShowSigns();
+    tutorial->SetActive(mainThread.IsTutorialMode());
     const bool bEventOn = mainThread.GetPvpTimeLeft() > 0 || mainThread.HasGatherEvent() ||
                           mainThread.HasQuestMapEvent() || mainThread.HasScavengeEvent();
     eventNotice->SetActive(bEventOn && !mainThread.IsTutorialMode());

@@ -187,6 +187,8 @@ private:
     // The two tabs, which open over the bottom bar.
     UpgradeSurvivorMenuPanel* upgradeSurvivorPanel = nullptr;
     UpgradeBuildingMenuPanel* upgradeBuildingPanel = nullptr;
+
+    TutorialScript* tutorial = nullptr;
 };
 
 }  // namespace ember

@@ -3,6 +3,7 @@
 #include "camp/map/CampStage.h"
 #include "camp/menus/buildings/UpgradeBuildingMenuPanel.h"
 #include "camp/menus/survivors/UpgradeSurvivorMenuPanel.h"
+#include "camp/tutorial/TutorialScript.h"
 #include "data/ResourceColors.h"
 #include "missions/QuestsOverButtonScript.h"
 #include "ui/TweenHandler.h"
@@ -112,6 +113,8 @@ void RoomScript::Build() {
     BuildTopBar();
     BuildBottomBar();
     BuildTabs();
+    tutorial = &GetObject().AddLayer("tutorial").Add<TutorialScript>(*this);
+    tutorial->SetActive(false);
 }
 
 void RoomScript::BuildMap() {

@@ -5,6 +5,7 @@
 #include "data/ResourceColors.h"
 #include "heroes/recruitment/TokenSceneScript.h"
 #include "missions/ExploreScript.h"
+#include "options/MoreOptionsPanel.h"
 #include "platform/Numbers.h"
 #include "store/BuyGemsPanel.h"
 #include "ui/theme/Theme.h"
@@ -76,6 +77,7 @@ void RoomScript::Refresh() {
     questsButtonBadge->SetActive(ExploreScript::HasQuestsNotice());
     tokensButtonBadge->SetActive(TokenSceneScript::HasNotice());
     buyGemsButtonBadge->SetActive(BuyGemsPanel::HasSpecialDeal() || BuyGemsPanel::HasRandomDeal());
+    moreOptionsButtonBadge->SetActive(MoreOptionsPanel::HasNotice());
     RefreshEventNotice();
 }
 

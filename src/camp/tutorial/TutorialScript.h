@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <string_view>
 
 #include "platform/scene/Component.h"
@@ -49,6 +48,8 @@ private:
     // TutorialLayout.cpp
     void Build() override;
     void BuildPointers();
+    /// Puts a padlock behind each button of the bottom bar that is yet to come.
+    void AddPadlocks();
 
     void Start() override;
     void Update(float deltaTime) override;

@@ -1,0 +1,70 @@
+#include "camp/tutorial/TutorialPointer.h"
+
+#include "platform/scene/Engine.h"
+#include "ui/theme/Theme.h"
+
+namespace ember {
+namespace {
+
+constexpr Vec2 HAND_SIZE{72, 96};
+constexpr Vec2 FINGERTIP{26 / HAND_SIZE.x, 3 / HAND_SIZE.y};
+constexpr float HOVER = 3;
+constexpr float BOB_HEIGHT = 16;
+constexpr float BOB_SPEED = 4.5f;
+/// A button is pointed at from its upper edge; anything taller than this, from a little above its middle.
+constexpr float TALLEST_BUTTON = 130;
+
+template <class Test>
+Object* FirstUnder(Object& root, Test test) {
+    Object* found = nullptr;
+    root.ForEachActive([&](Object& object) {
+        if (!found && test(object)) found = &object;
+    });
+    return found;
+}
+
+const Object* Resolve(const TutorialPointer::Target& target) {
+    Object* const row = FirstUnder(
+        *target.within, [&](const Object& object) { return target.row.empty() || object.name == target.row; });
+    if (!row) return nullptr;
+    return FirstUnder(*row, [&](const Object& object) {
+        const Button* button = object.GetComponent<Button>();
+        return button && (target.action.empty() || button->action.name == target.action);
+    });
+}
+
+bool CanBeTapped(const Object& control) {
+    const Control* taker = Engine::Current().GetInput().TapTarget(control.ScreenRect().Centre());
+    return taker && &taker->GetObject() == &control;
+}
+
+}  // namespace
+
+void TutorialPointer::Build() {
+    hand_ = &theme::Picture(GetObject(), "hand", {0, 0, HAND_SIZE.x, HAND_SIZE.y}, "tutorialPointer")->GetObject();
+    hand_->pivot = FINGERTIP;
+    hand_->SetActive(false);
+    SetActive(false);
+}
+
+void TutorialPointer::Update(float deltaTime) {
+    time_ += deltaTime;
+    hand_->position.y = HOVER + BOB_HEIGHT * std::abs(std::sin(time_ * BOB_SPEED));
+    for (const Target& target : targets_) {
+        const Object* control = Resolve(target);
+        if (!control || !CanBeTapped(*control)) continue;
+        // From above, the hand would lie on the button of the row before.
+        PointAt(control->ScreenRect(), !target.row.empty());
+        return;
+    }
+    hand_->SetActive(false);
+}
+
+void TutorialPointer::PointAt(const Rect& area, bool bFromLeft) {
+    const Vec2 toEdge = bFromLeft ? Vec2{area.width / 2, 0} : Vec2{0, std::min(area.height, TALLEST_BUTTON) / 2};
+    GetObject().position = GetObject().Parent()->ScreenToLocal(area.Centre() - toEdge);
+    GetObject().rotation = bFromLeft ? 90 : 0;
+    hand_->SetActive(true);
+}
+
+}  // namespace ember

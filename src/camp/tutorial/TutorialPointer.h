@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/Geometry.h"
+#include "platform/scene/Component.h"
+
+namespace ember {
+
+/// A hand that bobs beside a control. It shows only while a tap would reach that control, so that it never
+/// points into a popup, or at a button that a tab is covering.
+class TutorialPointer : public Component {
+public:
+    /// The first button on screen under `within`, narrowed down by whichever names are given.
+    struct Target {
+        Object* within;
+        std::string_view row = {};
+        std::string_view action = {};
+    };
+
+    /// It points at the first of the targets that can be tapped. They must outlive it.
+    explicit TutorialPointer(std::vector<Target> targets) : targets_(std::move(targets)) {}
+
+private:
+    void Build() override;
+    void Update(float deltaTime) override;
+    void PointAt(const Rect& area, bool bFromLeft);
+
+    std::vector<Target> targets_;
+    Object* hand_ = nullptr;
+    float time_ = 0;
+};
+
+}  // namespace ember

@@ -1,0 +1,206 @@
+#include "GameTest.h"
+#include "camp/tutorial/TutorialScript.h"
+#include "core/MainThread.h"
+
+namespace ember {
+namespace {
+
+/// Plays the tutorial as a new player would: by tapping where the hand points, when there is one.
+class TutorialTest : public GameTest {
+protected:
+    static MainThread& Game() { return MainThread::GetInstance(); }
+    static int Step() { return Game().GetTutorialState(); }
+
+    /// Checks that a fingertip stops just short of the control, and that nothing of the tutorial's covers it.
+    void TapPointedAt(const std::string& selector) {
+        Wait(0.8);
+        const Rect control = GetDriver().Find(selector).ScreenRect();
+        EXPECT_TRUE(std::ranges::any_of(GetDriver().FindAll("tutorial/hand"), [&](const Object* hand) {
+            return !control.Contains(hand->LocalToScreen({})) && control.Contains(hand->LocalToScreen({0, -24}));
+        })) << "no hand points at " << selector << " in step " << Step();
+        for (const char* paper : {"narratorTalk", "objectiveStrip"}) {
+            if (Exists(paper)) { EXPECT_FALSE(control.Overlaps(GetDriver().Find(paper).ScreenRect())); }
+        }
+        Tap(selector);
+        Wait(0.4);
+    }
+
+    void OpenTab(const std::string& tab, const std::string& button) {
+        if (Exists(tab)) return;
+        if (TryTap("Hide")) Wait(0.5);
+        Tap(button);
+        Wait(0.5);
+    }
+    void OpenSurvivors() { OpenTab("upgradeSurvivorPanel", "survivorsButton"); }
+    void OpenBuildings() { OpenTab("upgradeBuildingPanel", "buildingsButton"); }
+
+    void GatherFood(int taps) {
+        for (int i = 0; i < taps; ++i) {
+            GetDriver().Touch({320, 440});
+            Wait(0.07);
+        }
+    }
+
+    /// Gathers food and tries to spend it, until that has worked.
+    void BuyUntil(const std::string& row, const std::function<bool()>& isDone) {
+        OpenSurvivors();
+        for (int tries = 0; !isDone(); ++tries) {
+            ASSERT_LT(tries, 300) << row << " leads nowhere in step " << Step();
+            Tap(row + "/PurchaseUpgrade");
+            GatherFood(10);
+            if (Exists("popupContainer/OnClose")) CloseNotices();
+        }
+    }
+    void LevelLeaderTo(int level) {
+        BuyUntil("UpgradeSurvivorMenuItem", [=] { return Game().GetSurvivorLevel("0:0") >= level; });
+    }
+    void MakeRoom() {
+        BuyUntil("UpgradePopulationMenuItem", [] { return Game().GetMaxPopulation(0) > Game().GetPopulation(0); });
+    }
+    void UseRadio() {
+        Tap("UseCommonRadio");
+        CloseNotices();
+    }
+    void Recruit() {
+        MakeRoom();
+        Tap("SummonSurvivorMenuItem/PurchaseUpgrade");
+        Wait(0.5);
+        UseRadio();
+    }
+
+    void FinishBuilding(const std::string& row) {
+        Wait(60);
+        Tap(row + "/PurchaseUpgrade");
+    }
+
+    void BuildStorageYard() {
+        OpenBuildings();
+        Tap("UpgradeExpansionMenuItem/PurchaseUpgrade");
+        Wait(0.5);
+        EXPECT_FALSE(Exists("UpgradeExpansionMenuItem"));
+        Tap("REPLACE");
+        Wait(0.6);
+        Tap("ConstructMenuItem/PurchaseUpgrade");
+        Wait(0.6);
+        const bool bYardFirst = Exists("UpgradeBuildingMenuItem#0/2. STORAGE YARD");
+        FinishBuilding(bYardFirst ? "UpgradeBuildingMenuItem#0" : "UpgradeBuildingMenuItem#1");
+    }
+
+    void AssignHero() {
+        if (Exists("upgradeBuildingPanel")) TapPointedAt("upgradeBuildingPanel/Hide");
+        Wait(1.5);
+        TapPointedAt("GoToHeroes");
+        WaitFor("HeroSelectItem");
+        for (const char* button : {"HeroSelectItem", "OnAssign", "SetToTeamLeader", "OnBack"}) {
+            Wait(1);
+            CloseNotices();
+            Tap(button);
+        }
+        WaitFor("RoomScene");
+    }
+
+    void StartMission() {
+        TapPointedAt("GoToQuests");
+        for (const char* button : {"OnExplore", "AvailableQuestMenuItem", "OnConfirm", "OnBack"}) {
+            Wait(1);
+            CloseNotices();
+            Tap(button);
+        }
+        WaitFor("RoomScene");
+    }
+
+    void PlayStep() {
+        switch (Step()) {
+            case TutorialScript::STATE_COLLECT_FOOD:
+                EXPECT_FALSE(Exists("botBar"));
+                EXPECT_TRUE(Exists("tutorialPointer_tapOnScreen/hand"));
+                GatherFood(30);
+                break;
+            case TutorialScript::STATE_OPEN_SURVIVOR_PANEL:
+                TapPointedAt("survivorsButton");
+                TapPointedAt("UpgradeSurvivorMenuItem/PurchaseUpgrade");
+                break;
+            case TutorialScript::STATE_UPGRADE_LEADER_TO_LEVEL_5: LevelLeaderTo(5); break;
+            case TutorialScript::STATE_UPGRADE_POPULATION:
+                OpenSurvivors();
+                TapPointedAt("UpgradePopulationMenuItem/PurchaseUpgrade");
+                break;
+            case TutorialScript::STATE_RECRUIT_SURVIVOR:
+                OpenSurvivors();
+                TapPointedAt("SummonSurvivorMenuItem/PurchaseUpgrade");
+                EXPECT_FALSE(Exists("tutorial/hand")) << "no hand points through a popup";
+                UseRadio();
+                break;
+            case TutorialScript::STATE_UPGRADE_LEADER_TO_LEVEL_20: LevelLeaderTo(20); break;
+            case TutorialScript::STATE_RECRUIT_SURVIVOR_2:
+                for (int recruits = Game().GetPopulation(0); recruits < 4; ++recruits) Recruit();
+                break;
+            case TutorialScript::STATE_UPGRADE_HQ:
+                if (Exists("upgradeSurvivorPanel")) TapPointedAt("upgradeSurvivorPanel/Hide");
+                TapPointedAt("buildingsButton");
+                TapPointedAt("UpgradeBuildingMenuItem/PurchaseUpgrade");
+                FinishBuilding("UpgradeBuildingMenuItem");
+                break;
+            case TutorialScript::STATE_BUY_STORAGE_YARD: BuildStorageYard(); break;
+            case TutorialScript::STATE_GO_TO_TEAMS: AssignHero(); break;
+            default: StartMission(); break;
+        }
+        CloseNotices();
+    }
+
+    void PlayUpTo(int last, const std::function<void()>& afterEachStep = [] {}) {
+        for (int step = Step(); step < last; ++step) {
+            PlayStep();
+            ASSERT_EQ(Step(), step + 1);
+            afterEachStep();
+        }
+    }
+
+    void Reopen() {
+        Quit();
+        StartInCamp();
+    }
+};
+
+TEST_F(TutorialTest, ANewPlayerIsLedToTheEnd) {
+    StartInCamp();
+    PlayUpTo(TutorialScript::STATE_RECRUIT_SURVIVOR);
+    EXPECT_EQ(Game().GetItemQty(ItemDB::ITEM_ID_BASIC_RADIO_CALL), 5);
+    Tap("Hide");
+    Wait(0.5);
+    Tap("GoToHeroes");
+    EXPECT_EQ(Scene(), "RoomScene") << "it is too early for heroes";
+
+    PlayUpTo(TutorialScript::STATE_COMPLETE);
+    EXPECT_EQ(Get("tm"), "0");
+    EXPECT_TRUE(Text("miniNarratorText").ends_with("Keep on upgrading survivors and have fun!"));
+    Wait(21);
+    EXPECT_FALSE(Exists("tutorial"));
+    for (const char* control : {"GoToShop", "GoToTokens", "GoToMoreOptions", "ZoomIn", "ZoomOut", "statsBar"})
+        EXPECT_TRUE(Exists(control)) << control;
+}
+
+TEST_F(TutorialTest, ARestartAfterAnyStepLeavesAWayForward) {
+    StartInCamp();
+    PlayUpTo(TutorialScript::STATE_COMPLETE, [&] { Reopen(); });
+    EXPECT_FALSE(Exists("tutorial"));
+}
+
+TEST_F(TutorialTest, ExilingTheRecruitsIsNoDeadEnd) {
+    const auto exile = [] { Game().RemoveSurvivor(*Game().GetSurvivorData(Game().GetRoomSurvivors(0)->back())); };
+    StartInCamp();
+    PlayUpTo(TutorialScript::STATE_RECRUIT_SURVIVOR_2);
+    for (int radios = 4; radios > 0; --radios) {
+        exile();
+        Game().GetCurrentRoom()->Refresh();
+        Recruit();
+    }
+    PlayUpTo(TutorialScript::STATE_UPGRADE_HQ);
+
+    exile();
+    Reopen();
+    PlayUpTo(TutorialScript::STATE_BUY_STORAGE_YARD);
+}
+
+}  // namespace
+}  // namespace ember
