@@ -15,11 +15,16 @@ protected:
     void TapPointedAt(const std::string& selector) {
         Wait(0.8);
         const Rect control = GetDriver().Find(selector).ScreenRect();
-        EXPECT_TRUE(std::ranges::any_of(GetDriver().FindAll("tutorial/hand"), [&](const Object* hand) {
-            return !control.Contains(hand->LocalToScreen({})) && control.Contains(hand->LocalToScreen({0, -24}));
-        })) << "no hand points at " << selector << " in step " << Step();
+        EXPECT_TRUE(std::ranges::any_of(GetDriver().FindAll("tutorial/hand"),
+                                        [&](const Object* hand) {
+                                            return !control.Contains(hand->LocalToScreen({})) &&
+                                                   control.Contains(hand->LocalToScreen({0, -24}));
+                                        }))
+            << "no hand points at " << selector << " in step " << Step();
         for (const char* paper : {"narratorTalk", "objectiveStrip"}) {
-            if (Exists(paper)) { EXPECT_FALSE(control.Overlaps(GetDriver().Find(paper).ScreenRect())); }
+            if (Exists(paper)) {
+                EXPECT_FALSE(control.Overlaps(GetDriver().Find(paper).ScreenRect()));
+            }
         }
         Tap(selector);
         Wait(0.4);
@@ -55,7 +60,8 @@ protected:
         BuyUntil("UpgradeSurvivorMenuItem", [=] { return Game().GetSurvivorLevel("0:0") >= level; });
     }
     void MakeRoom() {
-        BuyUntil("UpgradePopulationMenuItem", [] { return Game().GetMaxPopulation(0) > Game().GetPopulation(0); });
+        BuyUntil("UpgradePopulationMenuItem",
+                 [] { return Game().GetMaxPopulation(0) > Game().GetPopulation(0); });
     }
     void UseRadio() {
         Tap("UseCommonRadio");
@@ -148,7 +154,8 @@ protected:
         CloseNotices();
     }
 
-    void PlayUpTo(int last, const std::function<void()>& afterEachStep = [] {}) {
+    void PlayUpTo(
+        int last, const std::function<void()>& afterEachStep = [] {}) {
         for (int step = Step(); step < last; ++step) {
             PlayStep();
             ASSERT_EQ(Step(), step + 1);
@@ -187,7 +194,9 @@ TEST_F(TutorialTest, ARestartAfterAnyStepLeavesAWayForward) {
 }
 
 TEST_F(TutorialTest, ExilingTheRecruitsIsNoDeadEnd) {
-    const auto exile = [] { Game().RemoveSurvivor(*Game().GetSurvivorData(Game().GetRoomSurvivors(0)->back())); };
+    const auto exile = [] {
+        Game().RemoveSurvivor(*Game().GetSurvivorData(Game().GetRoomSurvivors(0)->back()));
+    };
     StartInCamp();
     PlayUpTo(TutorialScript::STATE_RECRUIT_SURVIVOR_2);
     for (int radios = 4; radios > 0; --radios) {

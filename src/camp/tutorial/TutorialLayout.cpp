@@ -33,7 +33,8 @@ void TutorialScript::Build() {
 
     objectiveStrip = &Paper(GetObject(), "objectiveStrip", Between(-220, 286, 226, 168));
     Picture(*objectiveStrip, "narrator", {-166, -3, 104, 104}, "narrator");
-    miniNarratorText = Text(*objectiveStrip, "miniNarratorText", Between(-110, 53, 213, -53), SPEECH.Sized(21));
+    miniNarratorText =
+        Text(*objectiveStrip, "miniNarratorText", Between(-110, 53, 213, -53), SPEECH.Sized(21));
     materialsIcon1 = Picture(miniNarratorText->GetObject(), "materialsIcon1", {0, 0, 18, 18}, "iconMaterial");
     objectiveStripTweenHandler = &objectiveStrip->Add<TweenHandler>();
 
@@ -42,7 +43,8 @@ void TutorialScript::Build() {
 }
 
 void TutorialScript::AddPadlocks() {
-    for (const PushButton* button : {camp_.questButton, camp_.tokensButton, camp_.shopButton, camp_.optionsButton}) {
+    for (const PushButton* button :
+         {camp_.questButton, camp_.tokensButton, camp_.shopButton, camp_.optionsButton}) {
         const Object& place = button->GetObject();
         const Box box{place.position.x, place.position.y, place.size.x - 12, place.size.y - 12};
         Object& well = Plate(*place.Parent(), "padlock", box, Surface::Well);

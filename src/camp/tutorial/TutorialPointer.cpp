@@ -24,8 +24,9 @@ Object* FirstUnder(Object& root, Test test) {
 }
 
 const Object* Resolve(const TutorialPointer::Target& target) {
-    Object* const row = FirstUnder(
-        *target.within, [&](const Object& object) { return target.row.empty() || object.name == target.row; });
+    Object* const row = FirstUnder(*target.within, [&](const Object& object) {
+        return target.row.empty() || object.name == target.row;
+    });
     if (!row) return nullptr;
     return FirstUnder(*row, [&](const Object& object) {
         const Button* button = object.GetComponent<Button>();
@@ -41,7 +42,8 @@ bool CanBeTapped(const Object& control) {
 }  // namespace
 
 void TutorialPointer::Build() {
-    hand_ = &theme::Picture(GetObject(), "hand", {0, 0, HAND_SIZE.x, HAND_SIZE.y}, "tutorialPointer")->GetObject();
+    hand_ = &theme::Picture(GetObject(), "hand", {0, 0, HAND_SIZE.x, HAND_SIZE.y}, "tutorialPointer")
+                 ->GetObject();
     hand_->pivot = FINGERTIP;
     hand_->SetActive(false);
     SetActive(false);
@@ -61,7 +63,8 @@ void TutorialPointer::Update(float deltaTime) {
 }
 
 void TutorialPointer::PointAt(const Rect& area, bool bFromLeft) {
-    const Vec2 toEdge = bFromLeft ? Vec2{area.width / 2, 0} : Vec2{0, std::min(area.height, TALLEST_BUTTON) / 2};
+    const Vec2 toEdge =
+        bFromLeft ? Vec2{area.width / 2, 0} : Vec2{0, std::min(area.height, TALLEST_BUTTON) / 2};
     GetObject().position = GetObject().Parent()->ScreenToLocal(area.Centre() - toEdge);
     GetObject().rotation = bFromLeft ? 90 : 0;
     hand_->SetActive(true);

@@ -82,7 +82,8 @@ void PayReward(MainThread& game, int step) {
             break;
         case State::STATE_RECRUIT_SURVIVOR_2:
             if (game.GetMaterials() >= 5000) break;
-            GiveMaterials(game, 7500, "Survivors generate materials over time. Use it to contstruct new buildings!");
+            GiveMaterials(game, 7500,
+                          "Survivors generate materials over time. Use it to contstruct new buildings!");
             break;
         case State::STATE_UPGRADE_HQ:
             GiveMaterials(game, 10000, "Good job! Keep on upgrading your buildings!");
@@ -125,18 +126,21 @@ void TutorialScript::TestStep() {
     }
     // A goal can come undone (an exile, a demolition), but what passing it opened must stay open. Only the
     // first food, once spent, needs no replay: the step after it brings the bottom bar too.
-    const bool bFoodSpent = curState == STATE_COLLECT_FOOD && IsGoalMet(mainThread, STATE_OPEN_SURVIVOR_PANEL);
+    const bool bFoodSpent =
+        curState == STATE_COLLECT_FOOD && IsGoalMet(mainThread, STATE_OPEN_SURVIVOR_PANEL);
     if (curState < reached && !bFoodSpent) Pass(curState);
 }
 
 void TutorialScript::KeepGoalInReach() {
     const RoomData& camp = BaseCamp(mainThread);
     // One expansion frees a ruin; a second would take the materials that the storage yard needs.
-    if (curState == STATE_BUY_STORAGE_YARD && camp.expansionLevel >= 2 && camp_.upgradeBuildingPanel->bShowExpandItem)
+    if (curState == STATE_BUY_STORAGE_YARD && camp.expansionLevel >= 2 &&
+        camp_.upgradeBuildingPanel->bShowExpandItem)
         ShowExpandRow(false);
 
     // Whoever exiles their recruits runs out of radios, and has no way yet to get more.
-    const bool bRadiosSpent = camp.autoInc > RADIOS_GIVEN && mainThread.GetItemQty(ItemDB::ITEM_ID_BASIC_RADIO_CALL) < 1;
+    const bool bRadiosSpent =
+        camp.autoInc > RADIOS_GIVEN && mainThread.GetItemQty(ItemDB::ITEM_ID_BASIC_RADIO_CALL) < 1;
     if (bRadiosSpent && mainThread.GetTutorialState() == STATE_RECRUIT_SURVIVOR_2 &&
         !IsGoalMet(mainThread, STATE_RECRUIT_SURVIVOR_2))
         GiveRadios(mainThread);

@@ -42,7 +42,8 @@ void ShowInGap(Image& icon, Label& label) {
 void TutorialScript::Begin() {
     Hide(foodIcon2, materialsIcon1, objectiveStrip);
     Narrate(
-        "    We could really use your help! <color=red>TAP ON THE CITY</color> to scavenge for food. We need to "
+        "    We could really use your help! <color=red>TAP ON THE CITY</color> to scavenge for food. We need "
+        "to "
         "gather <color=red>30     FOOD!</color>",
         *foodIcon1, FIRST_WORDS_DELAY);
     Show(tutorialPointer_tapOnScreen);
@@ -76,7 +77,8 @@ void TutorialScript::OnFoodCollected() {
     AssetManager::PlayBuySFX();
     Hide(foodIcon1, tutorialPointer_tapOnScreen);
     Narrate(
-        "   Good job! Now, let's upgrade the survivors in camp so we can gather more     <color=red>FOOD</color> "
+        "   Good job! Now, let's upgrade the survivors in camp so we can gather more     "
+        "<color=red>FOOD</color> "
         "faster!",
         *foodIcon2);
     SlideIn(*botBarTweenHandler, BAR_RISE);
@@ -104,7 +106,8 @@ void TutorialScript::OnLeaderAtLevel5() {
 void TutorialScript::OnPopulationUpgraded() {
     ShowPopulationRow(false);
     SetObjective(
-        "   Good work! Use a <color=#009999>RADIO CALL</color> to <color=red>RECRUIT</color> a new survivor.");
+        "   Good work! Use a <color=#009999>RADIO CALL</color> to <color=red>RECRUIT</color> a new "
+        "survivor.");
 }
 
 void TutorialScript::OnSurvivorRecruited() {
@@ -139,7 +142,8 @@ void TutorialScript::OnHeadquartersUpgraded() {
     camp_.upgradeBuildingPanel->scrollRect->bVertical = true;
     ShowExpandRow(true);
     SetObjective(
-        "   Expand the city. Build <color=red>STORAGE YARDS</color> to store more <color=#FF8400>FOOD</color> and "
+        "   Expand the city. Build <color=red>STORAGE YARDS</color> to store more "
+        "<color=#FF8400>FOOD</color> and "
         "<color=#00A0FF>MATERIALS</color>.");
 }
 
@@ -154,7 +158,8 @@ void TutorialScript::OnStorageBuilt() {
 void TutorialScript::OnHeroAssigned() {
     Hide(tutorialPointer_tapOnTeamButton);
     Show(camp_.questButton, tutorialPointer_tapOnQuestsButton);
-    SetObjective("   Now that we've assembled a team of survivors, let's go on a <color=red>MISSION!</color>");
+    SetObjective(
+        "   Now that we've assembled a team of survivors, let's go on a <color=red>MISSION!</color>");
 }
 
 void TutorialScript::OnMissionStarted() {
@@ -177,7 +182,8 @@ void TutorialScript::DisableObjectiveStrip() {
 void TutorialScript::Narrate(std::string_view line, Image& icon, float delay) {
     narratorText->text = std::string(NAME_LINE).append(line);
     ShowInGap(icon, *narratorText);
-    SlideIn(*narratorTalkTweenHandler, {.offset = {100, 0}, .seconds = 0.65f, .fadeSeconds = 0.25f, .delay = delay});
+    SlideIn(*narratorTalkTweenHandler,
+            {.offset = {100, 0}, .seconds = 0.65f, .fadeSeconds = 0.25f, .delay = delay});
 }
 
 void TutorialScript::SetObjective(std::string_view line) {
@@ -196,8 +202,8 @@ void TutorialScript::ShowExpandRow(bool bShown) {
 }
 
 void TutorialScript::ShowBuildingsPointers(bool bShown) {
-    for (TutorialPointer* pointer : {tutorialPointer_tapOnCloseSurvivorPanel, tutorialPointer_tapOnBuildingsButton,
-                                     tutorialPointer_tapOnUpgradeHQ})
+    for (TutorialPointer* pointer : {tutorialPointer_tapOnCloseSurvivorPanel,
+                                     tutorialPointer_tapOnBuildingsButton, tutorialPointer_tapOnUpgradeHQ})
         pointer->SetActive(bShown);
 }
 
