@@ -120,7 +120,7 @@ void ExploreScript::Cleanup() {
 
 void ExploreScript::Refresh() {
     RefreshHeader();
-    RefreshPvpClock();
+    seasonClock_.Refresh();
     for (const auto& row : activeQuests) row->Refresh();
     RefreshOffers();
 }
@@ -143,20 +143,6 @@ void ExploreScript::RefreshHeader() {
     totalGreenPlansText->text = formatTinyCurrency(mainThread.GetGreenTechPlans());
     totalPinkPlansText->text = formatTinyCurrency(mainThread.GetPinkTechPlans());
     totalTealPlansText->text = formatTinyCurrency(mainThread.GetTealTechPlans());
-}
-
-void ExploreScript::RefreshPvpClock() {
-    const MainThread& mainThread = MainThread::GetInstance();
-    const double startsIn = mainThread.GetPvpDateStart() - MathLibrary::GetNowInSeconds();
-    const double endsIn = mainThread.GetPvpTimeLeft();
-    pvpTimeContainer->SetActive(startsIn > 0 || endsIn > 0);
-    if (startsIn > 0) {
-        pvpTimeLabelText->text = "NEW SEASON IN";
-        pvpTimeLeftText->text = formatBigTime(startsIn, true);
-    } else if (endsIn > 0) {
-        pvpTimeLabelText->text = "SEASON ENDS IN";
-        pvpTimeLeftText->text = formatBigTime(endsIn);
-    }
 }
 
 void ExploreScript::RefreshOffers() {

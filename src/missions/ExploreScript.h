@@ -7,6 +7,7 @@
 #include "core/ExploreView.h"
 #include "core/GasAndTokens.h"
 #include "core/PlayerState.h"
+#include "core/SeasonClock.h"
 #include "platform/scene/Component.h"
 #include "ui/Ticker.h"
 
@@ -75,6 +76,9 @@ private:
         TweenHandler* instructionsTweenHandler = nullptr;
         TweenHandler* canvasTweenHandler = nullptr;
 
+        ListView() = default;
+        ListView(ScrollView& list, std::string_view canvasName, Object& instructions);
+
         static Vec2 RowPosition(std::size_t index);
         void SetRowCount(std::size_t count) const;
     };
@@ -83,7 +87,6 @@ private:
     void BuildHeader();
     void BuildPvpBar();
     void BuildTutorial();
-    static ListView BuildList(Object& scroller, std::string_view canvasName, Object& instructions);
 
     void Start() override;
     void Update(float deltaTime) override;
@@ -92,7 +95,6 @@ private:
     void SwitchList(const ListView& shown, const ListView& hidden);
     void ShowTutorial(bool bShown);
     void RefreshHeader();
-    void RefreshPvpClock();
     void RefreshOffers();
 
     void RefuseForGas();
@@ -127,9 +129,7 @@ private:
     QuestSuccessPopupScript* questSuccessPopup = nullptr;
 
     GasAndTokens gasAndTokens_;
-    Object* pvpTimeContainer = nullptr;
-    Label* pvpTimeLabelText = nullptr;
-    Label* pvpTimeLeftText = nullptr;
+    SeasonClock seasonClock_;
     Label* nextQuestBoosterCounterText = nullptr;
     Label* monsterRespawnCounterText = nullptr;
     Label* totalAttackPowerText = nullptr;

@@ -23,8 +23,9 @@ constexpr float HEADER_DEPTH = SCREEN_TOP - LIST_TOP;
 constexpr float FIRST_ROW_Y = -495;
 constexpr float ROW_STEP = 200;
 
-Object& Instructions(Object& list, std::string_view name, Sprite icon, std::string title, std::string text) {
-    Object& strip = Plate(list.GetComponent<ScrollView>()->Content(), name, {0, -62, ROW_WIDTH, 104});
+Object& Instructions(ScrollView& list, std::string_view name, Sprite icon, std::string title,
+                     std::string text) {
+    Object& strip = Plate(list.Content(), name, {0, -62, ROW_WIDTH, 104});
     Picture(strip, "icon", {-252, 0, 76, 76}, std::move(icon));
     Text(strip, "title", Between(-198, 42, 296, 8), HEADING.Colored(GOLD).Left(), std::move(title));
     Text(strip, "text", Between(-198, 8, 296, -44), BODY.Sized(20).Left(), std::move(text));
@@ -41,9 +42,10 @@ Label* Gauge(Object& parent, std::string_view name, Box box, Sprite icon, std::s
 }
 
 /// A hand that bobs over the button of a list's first row.
-Object* Hand(ScrollView& list, std::string_view name, float x) {
+Object* Hand(ScrollView& list, std::string_view name, Vec2 fingertip) {
     constexpr float BOB_SECONDS = 0.8f;
-    Object& hand = list.Content().AddChild(name, {x + 10, FIRST_ROW_Y + HEADER_DEPTH + 44, 72, 96});
+    Object& hand = list.Content().AddChild(
+        name, {fingertip.x + 10, FIRST_ROW_Y + HEADER_DEPTH + fingertip.y + 45, 72, 96});
     Object* picture = &Picture(hand, "hand", {0, 0, 72, 96}, "tutorialPointer")->GetObject();
     hand.Add<Animator>()
         .AddState("bob", BOB_SECONDS, Animator::Repeat::Loop,
@@ -64,26 +66,25 @@ void ExploreScript::ListView::SetRowCount(std::size_t count) const {
     scrollRect->SetContentHeight(-RowPosition(count).y - ROW_STEP / 2 - HEADER_DEPTH + 6);
 }
 
-ExploreScript::ListView ExploreScript::BuildList(Object& scroller, std::string_view canvasName,
-                                                 Object& instructions) {
-    ScrollView* list = scroller.GetComponent<ScrollView>();
-    Object& canvas = list->Content().AddChild(canvasName, {0, HEADER_DEPTH});
-    return {list, &canvas, &instructions.Add<TweenHandler>(), &canvas.Add<TweenHandler>()};
-}
+ExploreScript::ListView::ListView(ScrollView& list, std::string_view canvasName, Object& instructions)
+    : scrollRect(&list),
+      canvas(&list.Content().AddChild(canvasName, {0, HEADER_DEPTH})),
+      instructionsTweenHandler(&instructions.Add<TweenHandler>()),
+      canvasTweenHandler(&canvas->Add<TweenHandler>()) {}
 
 void ExploreScript::Build() {
     Object& screen = GetObject();
     Background(screen, "missionsBackground");
 
-    Object& slots = List(screen, "currentListScrollRect", LIST_BOX)->GetObject();
-    currentList_ = BuildList(slots, "currentListCanvas",
-                             Instructions(slots, "currentListInstructions", "iconMissions", "YOUR MISSIONS",
-                                          "Send survivors out for supplies, loot and tech plans."));
-    Object& offers = List(screen, "availableQuestsScrollRect", LIST_BOX)->GetObject();
+    ScrollView& slots = *List(screen, "currentListScrollRect", LIST_BOX);
+    currentList_ = ListView(slots, "currentListCanvas",
+                            Instructions(slots, "currentListInstructions", "iconMissions", "YOUR MISSIONS",
+                                         "Send survivors out for supplies, loot and tech plans."));
+    ScrollView& offers = *List(screen, "availableQuestsScrollRect", LIST_BOX);
     availableList_ =
-        BuildList(offers, "availableQuestsCanvas",
-                  Instructions(offers, "availableQuestsInstructions", "iconTarget", "CHOOSE A MISSION",
-                               "The stronger your survivors, the better their chances."));
+        ListView(offers, "availableQuestsCanvas",
+                 Instructions(offers, "availableQuestsInstructions", "iconTarget", "CHOOSE A MISSION",
+                              "The stronger your survivors, the better their chances."));
     noOffers_ = &Plate(*availableList_.canvas, "noOffers", {0, FIRST_ROW_Y, ROW_WIDTH, 188});
     Text(*noOffers_, "text", {0, 0, 540, 140}, BODY.Sized(26),
          "Every mission has been taken.\nYour scouts are out looking for more.");
@@ -121,15 +122,15 @@ void ExploreScript::BuildPvpBar() {
     Strip(bar, "edge", {0, 44.5f, SCREEN_SIZE.x, 3}, INK);
     monsterRespawnCounterText =
         Stat(bar, "monsterRespawnCounterText", Between(-306, 16, -8, -20), "iconTime").text;
-    pvpTimeContainer = &bar.AddChild("pvpTimeContainer", {72, -2, 152, 60});
-    pvpTimeLabelText = Text(*pvpTimeContainer, "pvpTimeLabelText", {0, 14, 152, 22}, NOTE.Right());
-    pvpTimeLeftText = Text(*pvpTimeContainer, "pvpTimeLeftText", {0, -11, 152, 28}, STRONG.Right());
+    Object& clock = bar.AddChild("pvpTimeContainer", {72, -2, 152, 60});
+    seasonClock_ = {&clock, Text(clock, "pvpTimeLabelText", {0, 14, 152, 22}, NOTE.Right()),
+                    Text(clock, "pvpTimeLeftText", {0, -11, 152, 28}, STRONG.Right())};
     TextButton(bar, "pvpButton", {235, -2, 150, 70}, Tone::Orange, "PVP", HANDLER(GoToPvpList), "iconPvp");
 }
 
 void ExploreScript::BuildTutorial() {
-    handPointer1 = Hand(*currentList_.scrollRect, "handPointer1", 200);
-    handPointer2 = Hand(*availableList_.scrollRect, "handPointer2", 228);
+    handPointer1 = Hand(*currentList_.scrollRect, "handPointer1", {204, 22});
+    handPointer2 = Hand(*availableList_.scrollRect, "handPointer2", {228, -4});
     miniNarratorTalk =
         &Plate(GetObject(), "miniNarratorTalk", {0, LIST_BOTTOM + 76, ROW_WIDTH, 132}, Surface::Paper);
     miniNarratorTalk->blocking = Object::Blocking::None;

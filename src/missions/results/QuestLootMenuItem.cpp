@@ -1,9 +1,9 @@
 #include "missions/results/QuestLootMenuItem.h"
 
 #include "core/MainThread.h"
-#include "data/ResourceColors.h"
 #include "data/Rows.h"
 #include "data/items/LootDB.h"
+#include "data/items/LootPower.h"
 #include "platform/Numbers.h"
 #include "platform/Strings.h"
 #include "platform/widgets/Image.h"
@@ -24,14 +24,6 @@ struct RarityLook {
     const char* caption;
     const char* hexColor;
     bool bGlitters;
-};
-
-struct BonusKind {
-    int flatPower;
-    int percentPower;
-    const char* icon;
-    Color color;
-    const char* flatSuffix;
 };
 
 using L = LootData;
@@ -64,21 +56,7 @@ constexpr RarityLook RARITY_LOOKS[] = {
     {"Bonus",    L::NAME_HEX_COLOR_BONUS,    true},
     {"Extra",    L::NAME_HEX_COLOR_COMMON,   false},
 };
-
-constexpr BonusKind BONUS_KINDS[] = {
-    {L::POWER_ATTACK_POWER_FLAT, L::POWER_ATTACK_POWER_PERCENT, "iconAP",       ResourceColors::AP_COLOR_NORMAL,        " each"},
-    {L::POWER_SPY_POWER_FLAT,    L::POWER_SPY_POWER_PERCENT,    "iconSpy",      ResourceColors::SP_COLOR_NORMAL,        " each"},
-    {L::POWER_FOOD_FLAT,         L::POWER_FOOD_PERCENT,         "iconFood",     ResourceColors::FOOD_COLOR_NORMAL,      "/min each"},
-    {L::POWER_MATERIALS_FLAT,    L::POWER_MATERIALS_PERCENT,    "iconMaterial", ResourceColors::MATERIALS_COLOR_NORMAL, "/min each"},
-};
 // clang-format on
-
-const BonusKind& KindOf(int lootPower) {
-    for (const BonusKind& kind : BONUS_KINDS) {
-        if (lootPower == kind.flatPower || lootPower == kind.percentPower) return kind;
-    }
-    return BONUS_KINDS[0];
-}
 
 }  // namespace
 
@@ -103,13 +81,11 @@ void QuestLootMenuItem::ShowLoot(const LootData& data, double qty) {
               "<color=#" + SurvivorData::GetClassHexColor(data.classID) + ">" +
                   SurvivorData::GetClassName(data.classID) + " Tool</color>");
 
-    const BonusKind& kind = KindOf(data.lootPower);
+    const LootPower& power = LootPowerOf(data);
     powerIcon->SetActive(true);
-    powerIcon->sprite = kind.icon;
-    powerText->style.color = kind.color;
-    powerText->text =
-        "+" + (data.lootPower == kind.flatPower ? formatShortCurrency(data.baseBonus) + kind.flatSuffix
-                                                : formatTinyCurrency(data.baseBonus * 100) + "% each");
+    powerIcon->sprite = power.icon;
+    powerText->style.color = power.color;
+    powerText->text = power.Describe(data.baseBonus);
 }
 
 void QuestLootMenuItem::ShowUnknown(int lootType) {

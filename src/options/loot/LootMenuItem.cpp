@@ -2,8 +2,8 @@
 
 #include "core/MainThread.h"
 #include "data/items/LootDB.h"
+#include "data/items/LootPower.h"
 #include "options/loot/LootPanel.h"
-#include "options/loot/LootPower.h"
 #include "platform/Numbers.h"
 #include "platform/Strings.h"
 
@@ -46,14 +46,10 @@ void LootMenuItem::ShowFound() {
     classNameText->text = SurvivorData::GetClassName(data->classID) + " Tool";
     classNameText->style.color = SurvivorData::GetClassColor(data->classID);
 
-    const LootPower* power = FindLootPower(data->lootPower);
-    if (!power) power = FindLootPower(LootData::POWER_ATTACK_POWER_PERCENT);
-    powerIcon->sprite = power->icon;
-    powerText->style.color = power->color;
-    powerText->text =
-        "+" +
-        (power->bPercent ? formatTinyCurrency(data->baseBonus * 100) : formatShortCurrency(data->baseBonus)) +
-        power->unit;
+    const LootPower& power = LootPowerOf(*data);
+    powerIcon->sprite = power.icon;
+    powerText->style.color = power.color;
+    powerText->text = power.Describe(data->baseBonus);
 }
 
 void LootMenuItem::Check() {

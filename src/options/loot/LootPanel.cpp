@@ -4,8 +4,8 @@
 
 #include "core/MainThread.h"
 #include "data/items/LootDB.h"
+#include "data/items/LootPower.h"
 #include "options/loot/LootMenuItem.h"
-#include "options/loot/LootPower.h"
 #include "platform/Strings.h"
 
 namespace ember {

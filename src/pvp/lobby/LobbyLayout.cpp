@@ -33,11 +33,10 @@ void PvpListSceneScript::Build() {
 
     Object& clockStrip =
         Strip(scene, "clockStrip", Band(PvpTopBar::BOTTOM, PANELS_TOP), INK.WithAlpha(0.85f))->GetObject();
-    pvpTimeContainer = &clockStrip.AddLayer("pvpTimeContainer");
-    pvpTimeLabelText =
-        Text(*pvpTimeContainer, "pvpTimeLabelText", Between(-300, 18, -6, -12), STRONG.Right().Colored(MIST));
-    pvpTimeLeftText =
-        Text(*pvpTimeContainer, "pvpTimeLeftText", Between(6, 18, 300, -12), STRONG.Left().Colored(GOLD));
+    Object& clock = clockStrip.AddLayer("pvpTimeContainer");
+    seasonClock_ = {&clock,
+                    Text(clock, "pvpTimeLabelText", Between(-300, 18, -6, -12), STRONG.Right().Colored(MIST)),
+                    Text(clock, "pvpTimeLeftText", Between(6, 18, 300, -12), STRONG.Left().Colored(GOLD))};
 
     titlePanel = &scene.Spawn<PvpTitleScript>("titlePanel", *this);
     currentListPanel = &scene.Spawn<PvpTargetListScript>("currentListPanel", *this);

@@ -70,21 +70,7 @@ void PvpListSceneScript::Refresh() {
     playerPortrait_.ShowHero(heroID,
                              ToInt(HeroData::GetHeroLevel(std::max(1.0, mainThread.GetHeroXp(heroID)))));
     topBar_.Refresh();
-    RefreshSeasonClock();
-}
-
-void PvpListSceneScript::RefreshSeasonClock() {
-    const MainThread& mainThread = MainThread::GetInstance();
-    const double startsIn = mainThread.GetPvpDateStart() - MathLibrary::GetNowInSeconds();
-    const double endsIn = mainThread.GetPvpTimeLeft();
-    pvpTimeContainer->SetActive(startsIn > 0 || endsIn > 0);
-    if (startsIn > 0) {
-        pvpTimeLabelText->text = "NEW SEASON IN";
-        pvpTimeLeftText->text = MainThread::formatBigTime(startsIn, true);
-    } else if (endsIn > 0) {
-        pvpTimeLabelText->text = "SEASON ENDS IN";
-        pvpTimeLeftText->text = MainThread::formatBigTime(endsIn);
-    }
+    seasonClock_.Refresh();
 }
 
 void PvpListSceneScript::ShowTargetList() {

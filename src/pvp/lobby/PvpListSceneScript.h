@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SeasonClock.h"
 #include "heroes/HeroBadge.h"
 #include "pvp/PvpTopBar.h"
 #include "pvp/scaffold/EventScene.h"
@@ -27,7 +28,6 @@ private:
     void OnStatus(const ServerReply& status, int pvpEventID) override;
     void OnNoEvent(const ServerReply& status) override;
     void Refresh() override;
-    void RefreshSeasonClock();
 
     void ShowTargetList();
     void ShowRewardsListPanels();
@@ -35,9 +35,7 @@ private:
 
     PvpTopBar topBar_;
     HeroBadge playerPortrait_;
-    Object* pvpTimeContainer = nullptr;
-    Label* pvpTimeLabelText = nullptr;
-    Label* pvpTimeLeftText = nullptr;
+    SeasonClock seasonClock_;
     PvpTitleScript* titlePanel = nullptr;
     PvpTargetListScript* currentListPanel = nullptr;
     PvpRewardsListScript* rewardsListPanels = nullptr;

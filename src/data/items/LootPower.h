@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "data/NumberTexts.h"
 #include "data/ResourceColors.h"
 #include "data/Rows.h"
 #include "data/items/LootData.h"
@@ -13,6 +16,11 @@ struct LootPower {
     Color color;
     bool bPercent;
     const char* unit;
+
+    /// "+1.5k/min each", "+5% each".
+    std::string Describe(double bonus) const {
+        return "+" + (bPercent ? formatTinyCurrency(bonus * 100) : formatShortCurrency(bonus)) + unit;
+    }
 };
 
 // clang-format off
@@ -32,6 +40,12 @@ inline constexpr LootPower LOOT_POWERS[] = {
 /// Null for an unknown kind.
 constexpr const LootPower* FindLootPower(int kind) {
     return FindRow(LOOT_POWERS, &LootPower::kind, kind);
+}
+
+/// An unknown kind counts as a percentage of attack power.
+constexpr const LootPower& LootPowerOf(const LootData& loot) {
+    const LootPower* power = FindLootPower(loot.lootPower);
+    return power ? *power : *FindLootPower(LootData::POWER_ATTACK_POWER_PERCENT);
 }
 
 }  // namespace ember
