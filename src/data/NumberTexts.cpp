@@ -14,8 +14,8 @@
 namespace ember {
 namespace {
 
-constexpr char GROUP_SEPARATOR = ',';
-constexpr char DECIMAL_SEPARATOR = '.';
+constexpr char groupSeparator = ',';
+constexpr char decimalSeparator = '.';
 constexpr int SIGNIFICANT_DIGITS = 15;
 constexpr int THOUSAND_EXPONENT = 3;
 constexpr int MILLION_EXPONENT = 6;
@@ -57,9 +57,9 @@ std::string Write(double amount, Pattern pattern) {
     std::string text = digits.substr(0, digits.size() - pattern.maxDecimals);
     std::string decimals = digits.substr(text.size());
 
-    for (auto at = std::ssize(text) - 3; at > 0; at -= 3) text.insert(at, 1, GROUP_SEPARATOR);
+    for (auto at = std::ssize(text) - 3; at > 0; at -= 3) text.insert(at, 1, groupSeparator);
     while (std::ssize(decimals) > pattern.minDecimals && decimals.back() == '0') decimals.pop_back();
-    if (!decimals.empty()) text += DECIMAL_SEPARATOR + decimals;
+    if (!decimals.empty()) text += decimalSeparator + decimals;
     const bool bNegative = amount < 0 && digits.find_first_not_of('0') != std::string::npos;
     return bNegative ? "-" + text : text;
 }

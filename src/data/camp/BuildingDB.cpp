@@ -6,11 +6,32 @@
 namespace ember {
 namespace {
 
-/// What follows "building" and "photo" in the names of each kind's pictures, from id 1 on.
-constexpr std::array PICTURE_NAMES{"Ruin1",      "Ruin2",          "Ruin3",       "MainBuilding",
-                                   "Apartment",  "TrainingCenter", "Workshop",    "Orchard",
-                                   "Watchtower", "TechCenter",     "StorageYard", "RadioStation",
-                                   "Restaurant", "Hospital",       "Warehouse"};
+struct Pictures {
+    const char* onTile;
+    const char* photo;
+};
+
+/// From id 1 on.
+// clang-format off
+constexpr Pictures PICTURES[] = {
+    {"buildingRuin1",          "photoRuin1"},
+    {"buildingRuin2",          "photoRuin2"},
+    {"buildingRuin3",          "photoRuin3"},
+    {"buildingMainBuilding",   "photoMainBuilding"},
+    {"buildingApartment",      "photoApartment"},
+    {"buildingTrainingCenter", "photoTrainingCenter"},
+    {"buildingWorkshop",       "photoWorkshop"},
+    {"buildingOrchard",        "photoOrchard"},
+    {"buildingWatchtower",     "photoWatchtower"},
+    {"buildingTechCenter",     "photoTechCenter"},
+    {"buildingStorageYard",    "photoStorageYard"},
+    {"buildingRadioStation",   "photoRadioStation"},
+    {"buildingRestaurant",     "photoRestaurant"},
+    {"buildingHospital",       "photoHospital"},
+    {"buildingWarehouse",      "photoWarehouse"},
+};
+// clang-format on
+
 constexpr std::array FLOORS{"floor1", "floor2", "floor3", "floor4"};
 constexpr std::array WALLS{"wallS", "wallSE", "wallE", "wallN", "wallNW", "wallW"};
 
@@ -72,12 +93,11 @@ const BuildingData* BuildingDB::GetBuildingData(int buildingID) const {
 }
 
 Sprite BuildingDB::GetBuildingSprite(int buildingID) {
-    return Sprite(std::string("building") + RowOrFirst(PICTURE_NAMES, buildingID, 1));
+    return RowOrFirst(PICTURES, buildingID, 1).onTile;
 }
 
 Sprite BuildingDB::GetBuildingPhoto(int buildingID) {
-    if (!HasRow(PICTURE_NAMES, buildingID, 1)) return "unknownPhoto";
-    return Sprite(std::string("photo") + PICTURE_NAMES[buildingID - 1]);
+    return HasRow(PICTURES, buildingID, 1) ? PICTURES[buildingID - 1].photo : "unknownPhoto";
 }
 
 Sprite BuildingDB::GetFloorSprite(int floorID) {

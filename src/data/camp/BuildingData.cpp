@@ -7,7 +7,12 @@
 namespace ember {
 namespace {
 
-constexpr CampCostScale ROOM_COST_MULTIPLIER{2, 10, 20};
+constexpr double ROOM_COST_MULTIPLIER = 2;
+constexpr double ROOM_COST_MULTIPLIER_AT_3_CAMPS = 10;
+constexpr double ROOM_COST_MULTIPLIER_AT_5_CAMPS = 20;
+constexpr CampCostScale ROOM_COST_SCALE{ROOM_COST_MULTIPLIER, ROOM_COST_MULTIPLIER_AT_3_CAMPS,
+                                        ROOM_COST_MULTIPLIER_AT_5_CAMPS};
+
 constexpr double MIN_BUILD_TIME = 15;
 constexpr double SECONDS_RUSHED_PER_GEM = 300;
 
@@ -26,7 +31,7 @@ double SecondsSavedByBlueprints(int buildingID) {
 double BuildingData::GetCost(int level, int roomID, int purchaseMultiplier) const {
     return CostCurve{baseCost, costGrowthPow, costGrowthFlat}.Sum(level, purchaseMultiplier) *
            TechData::GetMultiplicativeBonus(TechData::TECH_TYPE_BUILD_COST_DOWN) *
-           ROOM_COST_MULTIPLIER.Factor(roomID);
+           ROOM_COST_SCALE.Factor(roomID);
 }
 
 double BuildingData::GetBuildTime(int buildingLevel, int roomID, bool bNewConstruction) const {

@@ -5,6 +5,7 @@
 
 #include "data/Player.h"
 #include "data/RecordFields.h"
+#include "data/Rows.h"
 #include "data/camp/MapDB.h"
 #include "data/techs/TechData.h"
 
@@ -14,15 +15,32 @@ namespace {
 constexpr char SEPARATOR = ':';
 constexpr char TILE_SEPARATOR = '#';
 
-constexpr std::array CAMP_NAMES{"Base Camp",      "Pioneer Camp",   "Tertiary Camp",    "Monument Camp",
-                                "Outlander Camp", "Sanctuary Camp", "Hope Camp",        "Horizon Camp",
-                                "Paradise Camp",  "Frontier Camp",  "Last Bastion Camp"};
+constexpr std::array CAMP_NAMES{"#0. Base Camp",     "#1. Pioneer Camp",      "#2. Tertiary Camp",
+                                "#3. Monument Camp", "#4. Outlander Camp",    "#5. Sanctuary Camp",
+                                "#6. Hope Camp",     "#7. Horizon Camp",      "#8. Paradise Camp",
+                                "#9. Frontier Camp", "#10. Last Bastion Camp"};
 
 constexpr CostCurve POPULATION_COST{.base = 1500, .growthPow = 1.83, .growthFlat = 300};
 constexpr CostCurve EXPANSION_COST{.base = 1000, .growthPow = 1.83, .growthFlat = 5000};
-constexpr CampCostScale POPULATION_COST_MULTIPLIER{10, 20, 35};
-constexpr CampCostScale EXPANSION_COST_MULTIPLIER{2, 10, 20};
-constexpr CampCostScale ROOM_COST_MULTIPLIER{2, 10, 20};
+
+constexpr double POPULATION_COST_MULTIPLIER = 10;
+constexpr double POPULATION_COST_MULTIPLIER_AT_3_CAMPS = 20;
+constexpr double POPULATION_COST_MULTIPLIER_AT_5_CAMPS = 35;
+constexpr CampCostScale POPULATION_COST_SCALE{
+    POPULATION_COST_MULTIPLIER, POPULATION_COST_MULTIPLIER_AT_3_CAMPS, POPULATION_COST_MULTIPLIER_AT_5_CAMPS};
+
+constexpr double EXPANSION_COST_MULTIPLIER = 2;
+constexpr double EXPANSION_COST_MULTIPLIER_AT_3_CAMPS = 10;
+constexpr double EXPANSION_COST_MULTIPLIER_AT_5_CAMPS = 20;
+constexpr CampCostScale EXPANSION_COST_SCALE{EXPANSION_COST_MULTIPLIER, EXPANSION_COST_MULTIPLIER_AT_3_CAMPS,
+                                             EXPANSION_COST_MULTIPLIER_AT_5_CAMPS};
+
+constexpr double ROOM_COST_MULTIPLIER = 2;
+constexpr double ROOM_COST_MULTIPLIER_AT_3_CAMPS = 10;
+constexpr double ROOM_COST_MULTIPLIER_AT_5_CAMPS = 20;
+constexpr CampCostScale ROOM_COST_SCALE{ROOM_COST_MULTIPLIER, ROOM_COST_MULTIPLIER_AT_3_CAMPS,
+                                        ROOM_COST_MULTIPLIER_AT_5_CAMPS};
+
 constexpr double MIN_EXPANSION_COST = 2500;
 constexpr double FIRST_ROOM_COST = 60'000'000;
 
@@ -64,9 +82,9 @@ std::optional<RoomData> RoomData::Parse(std::string_view data) {
 }
 
 std::string RoomData::GetRoomName() const {
-    if (roomID < 0 || roomID >= std::ssize(CAMP_NAMES)) return "Camp #" + std::to_string(roomID + 1);
-    if (roomID == 0 && Player::Current().GetTotalRooms() < 2) return CAMP_NAMES[0];
-    return "#" + std::to_string(roomID) + ". " + CAMP_NAMES[roomID];
+    if (!HasRow(CAMP_NAMES, roomID)) return "Camp #" + std::to_string(roomID + 1);
+    if (roomID == 0 && Player::Current().GetTotalRooms() < 2) return "Base Camp";
+    return CAMP_NAMES[roomID];
 }
 
 std::string RoomData::GetNextSurvivorID() const {
@@ -74,18 +92,18 @@ std::string RoomData::GetNextSurvivorID() const {
 }
 
 double RoomData::GetUpgradePopulationCost() const {
-    return POPULATION_COST.At(populationLevel) * POPULATION_COST_MULTIPLIER.Factor(roomID) *
+    return POPULATION_COST.At(populationLevel) * POPULATION_COST_SCALE.Factor(roomID) *
            TechData::GetMultiplicativeBonus(TechData::TECH_TYPE_POPULATION_COST_DOWN);
 }
 
 double RoomData::GetUpgradeExpansionCost() const {
     return std::max(MIN_EXPANSION_COST,
-                    EXPANSION_COST.At(expansionLevel) * EXPANSION_COST_MULTIPLIER.Factor(roomID) *
+                    EXPANSION_COST.At(expansionLevel) * EXPANSION_COST_SCALE.Factor(roomID) *
                         TechData::GetMultiplicativeBonus(TechData::TECH_TYPE_EXPANSION_COST_DOWN));
 }
 
 double RoomData::GetRoomCost(int nextRoomID) {
-    return FIRST_ROOM_COST * std::pow(ROOM_COST_MULTIPLIER.Multiplier(nextRoomID), nextRoomID - 1.0);
+    return FIRST_ROOM_COST * std::pow(ROOM_COST_SCALE.Multiplier(nextRoomID), nextRoomID - 1.0);
 }
 
 void RoomData::InitTiles() {

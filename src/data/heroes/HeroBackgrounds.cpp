@@ -33,7 +33,7 @@ constexpr const char* BACKGROUNDS[] = {
     "in each hand. These days she roasts acorns and dandelion roots, and the night watch would follow "
     "her anywhere for a cup.",
     // 6 Prof. Sly
-    "Professor Sly lost his university chair for testing a flu remedy in the staff room kettle. He "
+    "Professor Sly lost his university chair for testing a flu remedy in the faculty coffee pot. He "
     "regards the outbreak as the largest trial ever run, and is only sorry that someone else will get "
     "the credit. He listens at every door and writes it all down. Nobody in camp accepts a drink from "
     "him twice.",
@@ -43,7 +43,7 @@ constexpr const char* BACKGROUNDS[] = {
     "She will gladly store your supplies where no raider can find them, and most of them will even come "
     "back.",
     // 8 Sensei Chen
-    "Sensei Chen taught karate above a tyre shop, mostly to children whose parents wanted a free hour. "
+    "Sensei Chen taught karate above a tire shop, mostly to children whose parents wanted a free hour. "
     "He walked out of the burning city at an ordinary pace and arrived without a scratch. He takes no "
     "side in the quarrels between camps, but cannot see a sloppy stance without stopping to correct it, "
     "even in a fight.",
@@ -59,7 +59,7 @@ constexpr const char* BACKGROUNDS[] = {
     // 11 Roderick
     "Roderick was three days into watching an insurance cheat when the man died, got up again and "
     "wandered off. Being thorough, he followed him for another week. He has been tracing missing "
-    "relatives ever since, for a tin of peaches a day plus expenses, and always asks clients if they "
+    "relatives ever since, for a can of peaches a day plus expenses, and always asks clients if they "
     "really want to know.",
     // 12 Lily Wu
     "Lily was developing a cheap concrete made from rubble when the world suddenly supplied a great "
@@ -78,13 +78,13 @@ constexpr const char* BACKGROUNDS[] = {
     "back alive.",
     // 15 Lady Deana
     "Senator Deana was offered a seat on the last helicopter out of the capital and gave it to a "
-    "cleaner's two boys. She walked home to her district instead, gathering four hundred people on the "
+    "janitor's two boys. She walked home to her district instead, gathering four hundred people on the "
     "way. Her term ran out long ago, but she holds an election every spring, and is always a little "
     "annoyed to win it.",
     // 16 Sgt. Pain
     "Sergeant Pain had thirty raw recruits and no orders when the base fell silent. He marched them two "
-    "hundred miles through the horde, criticising their bootlaces the whole way, and did not lose one. "
-    "He can turn a baker into a soldier in a fortnight. Anyone who has seen him tuck in the sleeping "
+    "hundred miles through the horde, criticizing their bootlaces the whole way, and did not lose one. "
+    "He can turn a baker into a soldier in two weeks. Anyone who has seen him tuck in the sleeping "
     "sentries knows better than to mention it.",
     // 17 Idina
     "Idina ran the largest cold store on the coast, where the dockers named her the Ice Queen for the "
@@ -104,7 +104,7 @@ constexpr const char* BACKGROUNDS[] = {
     // 20 Reznor
     "Reznor filled nineteen diaries with poems about how everyone would be sorry one day, and he is "
     "unbearably smug about it now. He lives in his parents' enormous basement, among supplies he took "
-    "from the neighbours while they were out looking for him. He says he liked the apocalypse better "
+    "from the neighbors while they were out looking for him. He says he liked the apocalypse better "
     "before it got popular.",
     // 21 Romeo
     "Romeo had half a bag of mail left when the city fell, and it took him fourteen months to deliver "
@@ -122,7 +122,7 @@ constexpr const char* BACKGROUNDS[] = {
     "hanging on the gate.",
     // 24 Svetlana
     "Svetlana ran a hotel switchboard and grew wealthy on what she overheard. With the phones dead, she "
-    "keeps a web of peddlers and orphans who report to her for sweets. She will sell you the weak spot "
+    "keeps a web of peddlers and orphans who report to her for candy. She will sell you the weak spot "
     "in a rival's fence, then sell the rival the hour you are coming, and she considers both prices "
     "very fair.",
     // 25 Rev. Francis
@@ -140,14 +140,14 @@ constexpr const char* BACKGROUNDS[] = {
     "behind them. She dislikes shooting at the living, so she makes do with their radios, lamps and "
     "binoculars.",
     // 28 Ferguson
-    "Ferguson came in from six weeks at sea, took one look at the harbour and went back out. He runs "
-    "his trawler on fish oil and whatever he can drain from drifting yachts, and always seems to have a "
+    "Ferguson came in from six weeks at sea, took one look at the harbor and went back out. He runs his "
+    "trawler on fish oil and whatever he can drain from drifting yachts, and always seems to have a "
     "barrel to spare. He trades with saints and cutthroats alike, so long as they wipe their boots and "
     "don't whistle on deck.",
     // 29 Cherry Wu
     "Cherry studied the habits of migrating geese, and was teased for it by her practical sister Lily. "
     "Then she noticed that hordes travel in much the same way. She creeps among them clipping on "
-    "coloured ear tags, and her weekly forecast, chalked up on road signs for anyone to read, has saved "
+    "colored ear tags, and her weekly forecast, chalked up on road signs for anyone to read, has saved "
     "whole camps.",
     // 30 Dio Brazzo
     "Dio Brazzo ran six blocks of the east side and charged the shopkeepers for protection. The "
@@ -225,20 +225,20 @@ constexpr const char* BACKGROUNDS[] = {
     "as he pleases. Several have had him living with them for months, and knew it only from the washed "
     "dishes.",
     // 45 Old Mac
-    "Old Mac never threw anything away in eighty-three years, and the council had been trying to clear "
+    "Old Mac never threw anything away in eighty-three years, and the county had been trying to clear "
     "his yard for thirty of them. It is now the richest source of nails, pipe and wire for miles "
-    "around. He has outlived the council and is pleased about that. He maintains that people were just "
+    "around. He has outlived the county and is pleased about that. He maintains that people were just "
     "as bad before they were dead.",
     // 46 Rudeford
-    "Rudeford was sent down for one bar fight and had his sentence extended for two hundred more. He "
+    "Rudeford was locked up for one bar fight and had his sentence extended for two hundred more. He "
     "sat out the outbreak in solitary, then took the door off when lunch was late. He finds zombies "
     "disappointing because they don't mind being hit, and much prefers raiding the living. It is best "
     "to point him at someone else.",
     // 47 Blossom
     "Blossom worked the night shift at a highway diner, where she learned to carry six plates and spot "
-    "trouble from across a car park. She held the place for nine days with a skillet and never stopped "
-    "serving. She calls everybody sweetheart, remembers how they like their eggs, and makes a whole "
-    "camp feel it might pull through.",
+    "trouble from across a parking lot. She held the place for nine days with a skillet and never "
+    "stopped serving. She calls everybody sweetheart, remembers how they like their eggs, and makes a "
+    "whole camp feel it might pull through.",
     // 48 Sasori
     "Sasori was raised in the mountains to serve one master, and was sent to the city with his name in "
     "a sealed letter. She found him already undead. After some thought she ruled that this ended the "
@@ -292,7 +292,7 @@ constexpr const char* BACKGROUNDS[] = {
     // 58 Arnold
     "Arnold bent iron bars twice a day in Justine's circus and spent his evenings knitting. During the "
     "escape he held up a fallen railway gate for a quarter of an hour while the whole company crawled "
-    "under, then went back for a goat. He hates to hurt anything, and apologises to each zombie before "
+    "under, then went back for a goat. He hates to hurt anything, and apologizes to each zombie before "
     "he folds it in half.",
     // 59 Maverick
     "Maverick flew cargo planes and was grounded for dropping a general's new furniture on a flooded "
@@ -301,9 +301,9 @@ constexpr const char* BACKGROUNDS[] = {
     "thinks the sergeant is watching.",
     // 60 Viper
     "Viper read aerial photographs in a windowless room and was named after the office goldfish. She "
-    "spotted the first horde as a smudge on a motorway, and when nobody would listen she phoned every "
+    "spotted the first horde as a smudge on a freeway, and when nobody would listen she phoned every "
     "school in its path herself. Now she flies a camera from a kite, and can count a camp's guards by "
-    "the washing on its line.",
+    "the laundry on its line.",
     // 61 Recca
     "Recca tended the signal fires of the Kasai, a mountain order that fights with lamp oil and "
     "powdered pepper. Wanting to learn more, he carried Ronin's luggage for three years. He took the "
@@ -311,7 +311,7 @@ constexpr const char* BACKGROUNDS[] = {
     "wherever something needs burning.",
     // 62 Kurei
     "Kurei kept the accounts of the Kasai order and mixed its powders, measuring every grain. When the "
-    "dead climbed to the temple she worked out that burning it down was the cheapest defence, and did "
+    "dead climbed to the temple she worked out that burning it down was the cheapest defense, and did "
     "so before the vote. She follows Recca about with a bucket of sand, and bills each camp for the "
     "exact amount of fire used.",
     // 63 Pumpkinhead
@@ -327,7 +327,7 @@ constexpr const char* BACKGROUNDS[] = {
     // 65 Dead Moroz
     "Dead Moroz was foreman of an arctic mine, bitten on the coldest night in a century. The frost "
     "stopped the infection halfway, leaving him his wits and none of his warmth. He drives south each "
-    "winter with a sledge team of frozen miners. He has proposed to Idina four times, as she owns the "
+    "winter with a sled team of frozen miners. He has proposed to Idina four times, as she owns the "
     "only place he could spend the summer.",
     // 66 Number 19
     "Number 19 was the last machine off the line, made to clean up chemical spills. Its memory wipes "
@@ -336,8 +336,8 @@ constexpr const char* BACKGROUNDS[] = {
     "waves goodbye without knowing to whom.",
     // 67 Red Ryder
     "Red Ryder took over her father's gun shop and a debt she could never have paid. On the first "
-    "morning she put the entire stock out on the pavement with a sign saying PLEASE RETURN. She now "
-    "rides between camps on a scarlet motorbike, swapping weapon designs, and will not sell to anyone "
+    "morning she put the entire stock out on the sidewalk with a sign saying PLEASE RETURN. She now "
+    "rides between camps on a scarlet motorcycle, swapping weapon designs, and will not sell to anyone "
     "who is unkind to their dog.",
     // 68 Zombie Alice
     "Alice was a champion bridge player who was bitten during a final and refused to leave the table. "
@@ -356,8 +356,8 @@ constexpr const char* BACKGROUNDS[] = {
     "drops medicine beside the small ones.",
     // 71 Goldenjaw
     "Goldenjaw was a dentist who built an empire on his patients' fillings. He was two days from "
-    "holding the world to ransom when it ended without him, and he has never got over the insult. He "
-    "means to restore civilisation as fast as possible so that he can threaten it properly, and keeps a "
+    "holding the world to ransom when it ended without him, and he has never gotten over the insult. He "
+    "means to restore civilization as fast as possible so that he can threaten it properly, and keeps a "
     "thick file on everyone who might help.",
     // 72 Lincoln
     "Lincoln was a rescued eagle with a bad wing, who sat on a perch at county fairs. After a meal of "
@@ -376,12 +376,12 @@ constexpr const char* BACKGROUNDS[] = {
     "for him he gives the performance of his life.",
     // 75 Wadjet
     "Wadjet was a temple poisoner, buried with her cobras by a king who wanted to be quite sure. She "
-    "spent ninety years in a museum case before the outbreak woke her, and some of the snakes had got "
-    "mixed in. She finds the modern dead slovenly and badly wrapped. She wants a pyramid, and has begun "
-    "collecting people to build it.",
+    "spent ninety years in a museum case before the outbreak woke her, and some of the snakes had "
+    "gotten mixed in. She finds the modern dead slovenly and badly wrapped. She wants a pyramid, and "
+    "has begun collecting people to build it.",
     // 76 The Mogul
     "The Mogul owned every racket in the port of Rhode and was planning a quiet retirement. When the "
-    "mayor fled, he found he had the only organisation in town that still answered the phone. His "
+    "mayor fled, he found he had the only organization in town that still answered the phone. His "
     "smugglers brought in insulin and his thugs walked children to school. He is embarrassed by how "
     "much he enjoys being thanked.",
     // 77 Rhode Rose

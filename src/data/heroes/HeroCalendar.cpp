@@ -1,4 +1,3 @@
-
 #include "data/Rows.h"
 #include "data/heroes/HeroDB.h"
 #include "platform/DateTime.h"

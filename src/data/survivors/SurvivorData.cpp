@@ -26,27 +26,40 @@ struct ClassMultipliers {
 };
 
 // clang-format off
+constexpr double LEADER_FOOD_MULTIPLIER = 1,      LEADER_MATERIAL_MULTIPLIER = 0,      LEADER_AP_MULTIPLIER = 1;
+constexpr double HARVESTER_FOOD_MULTIPLIER = 1,   HARVESTER_MATERIAL_MULTIPLIER = 0.1, HARVESTER_AP_MULTIPLIER = 0.35;
+constexpr double BUILDER_FOOD_MULTIPLIER = 0.25,  BUILDER_MATERIAL_MULTIPLIER = 0.5,   BUILDER_AP_MULTIPLIER = 0.35;
+constexpr double GUARDIAN_FOOD_MULTIPLIER = 0.25, GUARDIAN_MATERIAL_MULTIPLIER = 0.1,  GUARDIAN_AP_MULTIPLIER = 1;
+constexpr double SCAVENGER_FOOD_MULTIPLIER = 0.5, SCAVENGER_MATERIAL_MULTIPLIER = 0.2, SCAVENGER_AP_MULTIPLIER = 0.5;
+
 constexpr ClassMultipliers CLASS_MULTIPLIERS[] = {
-    // food  materials  attack
-    {  1,    0,         1   },  // leader
-    {  1,    0.1,       0.35},  // harvester
-    {  0.25, 0.5,       0.35},  // builder
-    {  0.25, 0.1,       1   },  // guardian
-    {  0.5,  0.2,       0.5 },  // scavenger
+    {LEADER_FOOD_MULTIPLIER,    LEADER_MATERIAL_MULTIPLIER,    LEADER_AP_MULTIPLIER},
+    {HARVESTER_FOOD_MULTIPLIER, HARVESTER_MATERIAL_MULTIPLIER, HARVESTER_AP_MULTIPLIER},
+    {BUILDER_FOOD_MULTIPLIER,   BUILDER_MATERIAL_MULTIPLIER,   BUILDER_AP_MULTIPLIER},
+    {GUARDIAN_FOOD_MULTIPLIER,  GUARDIAN_MATERIAL_MULTIPLIER,  GUARDIAN_AP_MULTIPLIER},
+    {SCAVENGER_FOOD_MULTIPLIER, SCAVENGER_MATERIAL_MULTIPLIER, SCAVENGER_AP_MULTIPLIER},
 };
 
+constexpr double COMMON_BASE_COST = 600,    COMMON_POWER_GROWTH = 1.042,   COMMON_FLAT_GROWTH = 60;
+constexpr double UNCOMMON_BASE_COST = 1200, UNCOMMON_POWER_GROWTH = 1.045, UNCOMMON_FLAT_GROWTH = 75;
+constexpr double RARE_BASE_COST = 1800,     RARE_POWER_GROWTH = 1.05,      RARE_FLAT_GROWTH = 90;
+constexpr double HEROIC_BASE_COST = 2400,   HEROIC_POWER_GROWTH = 1.052,   HEROIC_FLAT_GROWTH = 100;
+constexpr double LEADER_BASE_COST = 30,     LEADER_POWER_GROWTH = 1.048;
+
 constexpr CostCurve COST_BY_RARITY[] = {
-    // base  power  flat
-    {  600,  1.042,  60},  // common
-    { 1200,  1.045,  75},  // uncommon
-    { 1800,  1.05,   90},  // rare
-    { 2400,  1.052, 100},  // heroic
+    {COMMON_BASE_COST,   COMMON_POWER_GROWTH,   COMMON_FLAT_GROWTH},
+    {UNCOMMON_BASE_COST, UNCOMMON_POWER_GROWTH, UNCOMMON_FLAT_GROWTH},
+    {RARE_BASE_COST,     RARE_POWER_GROWTH,     RARE_FLAT_GROWTH},
+    {HEROIC_BASE_COST,   HEROIC_POWER_GROWTH,   HEROIC_FLAT_GROWTH},
 };
 // clang-format on
 
-constexpr double LEADER_BASE_COST = 30;
-constexpr double LEADER_POWER_GROWTH = 1.048;
-constexpr CampCostScale ROOM_COST_MULTIPLIER{10, 20, 35};
+constexpr double ROOM_COST_MULTIPLIER = 10;
+constexpr double ROOM_COST_MULTIPLIER_AT_3_CAMPS = 20;
+constexpr double ROOM_COST_MULTIPLIER_AT_5_CAMPS = 35;
+constexpr CampCostScale ROOM_COST_SCALE{ROOM_COST_MULTIPLIER, ROOM_COST_MULTIPLIER_AT_3_CAMPS,
+                                        ROOM_COST_MULTIPLIER_AT_5_CAMPS};
+
 constexpr double ROOM_YIELD_MULTIPLIER = 5;
 constexpr double STAT_GAIN_PER_LEVEL = 0.1;
 
@@ -189,7 +202,7 @@ double SurvivorData::GetFlatGrowth() const {
 double SurvivorData::GetCost(int fromLevel, int roomID, int purchaseMultiplier) const {
     return CostCurve{GetBaseCost(), GetPowerGrowth(), GetFlatGrowth()}.Sum(fromLevel, purchaseMultiplier) *
            Tech::GetMultiplicativeBonus(Tech::GetClassTechID(Tech::TECH_TYPE_DISCOUNT, classID)) *
-           ROOM_COST_MULTIPLIER.Factor(roomID);
+           ROOM_COST_SCALE.Factor(roomID);
 }
 
 }  // namespace ember

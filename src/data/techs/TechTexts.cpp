@@ -1,13 +1,10 @@
 // How the research screen describes a tech.
-#include <array>
-
 #include "data/NumberTexts.h"
 #include "data/ResourceColors.h"
 #include "data/Rows.h"
 #include "data/survivors/SurvivorData.h"
 #include "data/techs/TechData.h"
 #include "platform/Numbers.h"
-#include "platform/Strings.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 
@@ -39,10 +36,26 @@ constexpr Badge PLAN{};
 enum class Figure { Plain, Percent, Discount };
 using enum Figure;
 
-// Scopes that depend on the tech's class, which takes the place of the mark.
-constexpr std::string_view BY_CLASS = "Affects all {class}s";
-constexpr std::string_view BY_PLAN = "More {plan} Tech Plans";
-constexpr std::array PLAN_COLORS{"Teal", "Green", "Blue", "Red", "Pink"};
+/// What is said of a tech by its class.
+struct ClassTexts {
+    const char* scope;
+    const char* planScope;
+    const char* planIcon;
+};
+
+// clang-format off
+constexpr ClassTexts CLASS_TEXTS[] = {
+    {"Affects all Camp Leaders", "More Teal Tech Plans",  "iconTealTechPlan"},
+    {"Affects all Harvesters",   "More Green Tech Plans", "iconGreenTechPlan"},
+    {"Affects all Builders",     "More Blue Tech Plans",  "iconBlueTechPlan"},
+    {"Affects all Guardians",    "More Red Tech Plans",   "iconRedTechPlan"},
+    {"Affects all Scavengers",   "More Pink Tech Plans",  "iconPinkTechPlan"},
+};
+// clang-format on
+
+// In the table below, these stand for a class's `scope` and `planScope`.
+constexpr std::string_view BY_CLASS = "by class";
+constexpr std::string_view BY_PLAN = "by plan";
 
 struct TypeTexts {
     int techType;
@@ -116,12 +129,11 @@ std::string TechData::GetTypeText() const {
     if (!texts) return "Unknown";
     if (texts->scope != BY_CLASS && texts->scope != BY_PLAN) return std::string(texts->scope);
 
-    if (!HasRow(PLAN_COLORS, classType)) return "Unknown";
+    if (!HasRow(CLASS_TEXTS, classType)) return "Unknown";
     if (techType == TECH_TYPE_MATERIAL_PLUS_BASIC && classType == SurvivorData::CLASS_LEADER) {
         return "Affects all Survivors";
     }
-    return texts->scope == BY_CLASS ? ReplaceAll(BY_CLASS, "{class}", SurvivorData::GetClassName(classType))
-                                    : ReplaceAll(BY_PLAN, "{plan}", PLAN_COLORS[classType]);
+    return texts->scope == BY_CLASS ? CLASS_TEXTS[classType].scope : CLASS_TEXTS[classType].planScope;
 }
 
 std::optional<TechData::PowerLine> TechData::GetPowerLine(int techLevel, bool bShowNextLevel,
@@ -140,8 +152,8 @@ std::optional<TechData::PowerLine> TechData::GetPowerLine(int techLevel, bool bS
     }
     if (!texts->badge.icon.empty())
         return PowerLine{Sprite(std::string(texts->badge.icon)), texts->badge.color, text};
-    return PowerLine{Sprite(std::string("icon") + RowOrFirst(PLAN_COLORS, classType) + "TechPlan"),
-                     SurvivorData::GetClassColor(classType), text};
+    return PowerLine{RowOrFirst(CLASS_TEXTS, classType).planIcon, SurvivorData::GetClassColor(classType),
+                     text};
 }
 
 void TechData::SetPowerIconAndText(const TechData& data, Image& powerIcon, Label& powerText, int techLevel,
