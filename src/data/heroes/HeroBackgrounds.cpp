@@ -175,10 +175,10 @@ constexpr const char* BACKGROUNDS[] = {
     "told them so only once each. Her tripwires and false trails leave enemy scouts walking in circles "
     "for days.",
     // 35 Agent Venus
-    "Agent Venus was the stage name of a shy girl who sang in a silver trench coat. Her tour bus became "
-    "an ambulance in the first week, and her sound system has been luring hordes off cliffs ever since. "
-    "Half the raiders alive grew up with her poster on the wall, and it ruins them to learn she is on "
-    "the other side.",
+    "Agent Venus was the stage name of a shy girl who could only sing in a pink wig. Her tour bus "
+    "became an ambulance in the first week, and her sound system has been luring hordes off cliffs ever "
+    "since. Half the raiders alive grew up with her poster on the wall, and it ruins them to learn she "
+    "is on the other side.",
     // 36 Guy Apollo
     "Guy Apollo has no powers, just a costume he sewed for visiting sick children on his days off from "
     "cleaning windows. He was wearing it when the ward was attacked, and the children expected so much "
@@ -266,9 +266,9 @@ constexpr const char* BACKGROUNDS[] = {
     "with a certain longing.",
     // 53 Nobunaga
     "Nobunaga controlled the docks for forty years from the back table of a noodle shop. When the port "
-    "was sealed he sold places on ships he had already sunk. He is small, elderly and never armed. "
-    "Before a raid he sends each enemy guard a gift, chosen to show how much he knows about them, and "
-    "few turn up for work.",
+    "was sealed he sold places on ships he had already sunk. He has not needed to use his sword in "
+    "years. Before a raid he sends each enemy guard a gift, chosen to show how much he knows about "
+    "them, and few turn up for work.",
     // 54 Jade Empress
     "The Jade Empress grew forbidden flowers under a mile of greenhouse glass. In the first week of the "
     "outbreak she had every pharmacy in the province burned, and now each painkiller comes from her. "

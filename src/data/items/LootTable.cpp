@@ -64,7 +64,7 @@ constexpr LootRow ROWS[] = {
     {3004, "Solar Panels",         TOOL,    BUILDER,   FOOD_PERCENT,      0.15F,
            "The sun is the only utility that stayed in business. Keeps the camp freezer humming."},
     {   5, "Reading Glasses",      GEAR,    SCAVENGER, FOOD_FLAT,             2,
-           "One lens is cracked, but the other can still make out an expiry date."},
+           "One lens is cracked, but the other can still make out an expiration date."},
     {1005, "Peppermint Rolls",     FOOD,    SCAVENGER, FOOD_FLAT,            10,
            "A cool burst of freshness. Welcome in a camp that shares one toothbrush."},
     {2005, "Flare Gun",            TOOL,    SCAVENGER, FOOD_PERCENT,      0.01F,
