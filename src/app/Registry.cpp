@@ -21,6 +21,7 @@
 #include "heroes/roster/HeroSceneScript.h"
 #include "missions/ExploreScript.h"
 #include "options/MoreOptionsPanel.h"
+#include "options/rewards/DailyRewardPopup.h"
 #include "options/tech/TechMenuPanelScript.h"
 #include "pvp/duel/DuelSceneScript.h"
 #include "pvp/lobby/PvpListSceneScript.h"
@@ -73,6 +74,7 @@ void RegisterPools(ScreenHooks& hooks) {
         ItemDropScript::InitPool,
         NewHeroPopup::InitPool,
         HeroDataPopup::InitPool,
+        DailyRewardPopup::InitPool,
     };
     hooks.scenePools = {
         TapCircleScript::Cleanup,
@@ -112,6 +114,7 @@ void RegisterGame(Engine& engine) {
     WakePersistentObjects(engine.GetServices());
     RegisterPools(MainThread::GetInstance().hooks);
     RegisterStore(MainThread::GetInstance().hooks);
+    MainThread::GetInstance().hooks.showDailyReward = DailyRewardPopup::ShowDay;
     engine.LoadScene(SceneNames::LOADING);
 }
 

@@ -1,7 +1,12 @@
 #include "options/MoreOptionsPanel.h"
 #include "options/colony/SoftResetPanel.h"
+#include "options/friends/FriendListPanel.h"
+#include "options/friends/InviteFriendsPanel.h"
 #include "options/inventions/TrophyPanel.h"
 #include "options/loot/LootPanel.h"
+#include "options/rewards/UnclaimedRewardPanel.h"
+#include "options/settings/SettingsPanel.h"
+#include "options/settings/TransferListPanel.h"
 
 namespace ember {
 
@@ -82,6 +87,11 @@ void MoreOptionsPanel::BuildScene(Object& scene) {
     hub.lootPanel = &scene.Spawn<LootPanel>("lootPanel", hub);
     hub.trophyPanel = &scene.Spawn<TrophyPanel>("trophyPanel", hub);
     hub.softResetPanel = &scene.Spawn<SoftResetPanel>("softResetPanel", hub);
+    hub.settingsPanel = &scene.Spawn<SettingsPanel>("settingsPanel", hub);
+    hub.unclaimedRewardPanel = &scene.Spawn<UnclaimedRewardPanel>("unclaimedRewardPanel", hub);
+    hub.inviteFriendsPanel = &scene.Spawn<InviteFriendsPanel>("inviteFriendsPanel", hub);
+    hub.friendsListPanel = &scene.Spawn<FriendListPanel>("friendsListPanel", hub);
+    hub.transferListPanel = &scene.Spawn<TransferListPanel>("transferListPanel", hub);
 }
 
 void MoreOptionsPanel::Build() {
@@ -95,7 +105,7 @@ void MoreOptionsPanel::Build() {
 
     EntryGrid grid(*scrollCanvas);
     // clang-format off
-    grid.Section("YOUR COLONY", 2, 108);
+    grid.Section("YOUR COLONY", 2, 115);
     grid.Tile("iconTech", "TECH RESEARCH", "Spend plans on each survivor class", HANDLER(OnShowTechs));
     trophyNotice = Mark("trophyNotice",
         grid.Tile("iconInventions", "INVENTIONS", "Turn Chemical X into lasting bonuses", HANDLER(OnShowTrophies)));
@@ -104,14 +114,14 @@ void MoreOptionsPanel::Build() {
     softResetNotice = Mark("softResetNotice",
         grid.Tile("iconColony", "NEW COLONY", "Start afresh and earn Chemical X", HANDLER(OnShowSoftReset)));
 
-    grid.Section("REWARDS AND FRIENDS", 2, 108);
+    grid.Section("REWARDS AND FRIENDS", 2, 115);
     unclaimedRewardNotice = Mark("unclaimedRewardNotice",
         grid.Tile("iconInbox", "INBOX", "Claim the prizes that wait for you", HANDLER(OnShowUnclaimedRewards)));
     grid.Tile("iconCalendar", "DAILY REWARDS", "A gift for every day you play", HANDLER(OnShowDailyRewards));
     grid.Tile("iconFriendPoints", "INVITE FRIENDS", "Swap codes for more friend points", HANDLER(OnShowInviteFriends));
     grid.Tile("iconFriends", "FRIENDS LIST", "See who stands with you", HANDLER(OnShowFriendsList));
 
-    grid.Section("YOUR GAME", 3, 108);
+    grid.Section("YOUR GAME", 3, 115);
     grid.Menu("iconSettings", "SETTINGS",      HANDLER(OnShowSettings));
     grid.Menu("iconTransfer", "TRANSFER SAVE", HANDLER(OnShowTransfersList));
     grid.Menu("iconCloud",    "RESTORE SAVE",  HANDLER(OnRestore));

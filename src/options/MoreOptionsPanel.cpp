@@ -40,6 +40,7 @@ bool MoreOptionsPanel::HasNotice() {
 void MoreOptionsPanel::Start() {
     InitNewGameLink();
     Show();
+    if (*REDIRECT_FROM_TOKEN_SCENE) OnShowInviteFriends();
 }
 
 void MoreOptionsPanel::InitNewGameLink() {
@@ -66,7 +67,6 @@ void MoreOptionsPanel::Hide() {
 }
 
 void MoreOptionsPanel::Open(OptionsPanel* panel) {
-    if (!panel) return;
     AssetManager::PlayClickSFX();
     SetActive(false);
     panel->ShowUI();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "heroes/recruitment/TokenSceneScript.h"
 #include "platform/scene/Component.h"
 
 namespace ember {
@@ -16,6 +17,8 @@ class TweenHandler;
 /// scene, and it hides while one is open. Their pooled rows return by themselves when the scene goes.
 class MoreOptionsPanel : public Component {
 public:
+    static constexpr PerRun<bool>& REDIRECT_FROM_TOKEN_SCENE = TokenSceneScript::REDIRECT_FROM_TOKEN_SCENE;
+
     /// Makes the hub and its panels.
     static void BuildScene(Object& scene);
     /// Whether the camp's options button carries a mark.

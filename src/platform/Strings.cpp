@@ -77,6 +77,15 @@ std::string ToUpper(std::string_view text) {
     return EncodeUtf8(characters);
 }
 
+std::string ToLower(std::string_view text) {
+    std::u32string characters = DecodeUtf8(text);
+    for (char32_t& character : characters) {
+        const char32_t small = character + (U'a' - U'A');
+        if (Capital(small) == character) character = small;
+    }
+    return EncodeUtf8(characters);
+}
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
     if (from.empty()) return std::string(text);
     std::string result;

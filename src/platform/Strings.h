@@ -20,6 +20,7 @@ bool IsBlank(std::string_view text);
 
 /// Capitals for the Latin, Greek and Cyrillic letters that have a simple one.
 std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 /// Puts zeros in front of `digits` until there are at least `width`.
 std::string PadWithZeros(std::string digits, std::size_t width);

@@ -23,6 +23,7 @@ TEST(Strings, Utf8RoundTripsAtEveryWidth) {
     EXPECT_TRUE(IsValidUtf8(text));
     EXPECT_EQ(Utf8Length(text), 4U);
     EXPECT_EQ(ToUpper(text), "AÉ€🔥");
+    EXPECT_EQ(ToLower("AÉ×7@[z"), "aé×7@[z");
 }
 
 TEST(Strings, MalformedUtf8IsReplacedByteByByte) {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "options/friends/FriendsPanel.h"
+
+namespace ember {
+
+/// The nicknames of the player's friends.
+class FriendListPanel : public FriendsPanel {
+public:
+    static constexpr float INTERVAL_Y = 32;
+    static constexpr float SCROLL_PADDING = 500;
+
+    explicit FriendListPanel(MoreOptionsPanel& hub) : FriendsPanel(hub, "friends_list.php") {}
+
+    void OnGoToInviteFriends();
+
+private:
+    void Build() override;
+    void FitList(int names);
+    void OnInitializeSuccess(const ServerReply& reply) override;
+
+    Label* friendUsernamesText = nullptr;
+    Object* emptyNote_ = nullptr;
+};
+
+}  // namespace ember

@@ -1,0 +1,73 @@
+#include "heroes/recruitment/WalletBar.h"
+#include "options/InfoCard.h"
+#include "options/friends/FriendListPanel.h"
+#include "options/friends/InviteFriendsPanel.h"
+
+namespace ember {
+
+using namespace theme;
+
+namespace {
+
+constexpr float DESCRIPTION_HEIGHT = WalletBar::HEIGHT + 124;
+constexpr float FIRST_TOP = HEADER_HEIGHT + DESCRIPTION_HEIGHT + 12;
+constexpr float NAMES_MARGIN = 24;
+
+}  // namespace
+
+void FriendsPanel::BuildFriendsFrame(std::string title, std::string otherCaption, Sprite otherIcon,
+                                     Action goToOther) {
+    BuildFrame(std::move(title), {.description = DESCRIPTION_HEIGHT, .footer = 112});
+    wallet_ = &GetObject().Spawn<WalletBar>();
+    Picture(*descriptionObj, "picture", {-256, -31, 100, 100}, "fpPhoto");
+    totalFriendsText =
+        Text(*descriptionObj, "totalFriendsText", Between(-190, 18, 304, -24), TITLE.Left().Plain());
+    Text(*descriptionObj, "about", Between(-190, -26, 304, -82), BODY.Sized(22).Colored(MIST).Left().Top(),
+         "Every friend adds to the friend points that you collect when you recruit heroes.");
+    TextButton(*footer, "otherButton", {0, -1, 420, 84}, Tone::Orange, std::move(otherCaption),
+               std::move(goToOther), std::move(otherIcon));
+}
+
+void FriendListPanel::Build() {
+    BuildFriendsFrame("FRIENDS LIST", "INVITE FRIENDS", "iconFriendPoints", HANDLER(OnGoToInviteFriends));
+    Object& sheet = Plate(*scrollCanvas, "sheet", {0, -FIRST_TOP, ROW_WIDTH, 0}, Surface::Row);
+    sheet.pivot = {0.5f, 1};
+    // At this size a line is INTERVAL_Y high.
+    friendUsernamesText = Text(sheet, "friendUsernamesText", {0, -NAMES_MARGIN, InfoCard::INNER_WIDTH, 0},
+                               HEADING.Sized(27).Top().Plain());
+    friendUsernamesText->GetObject().pivot = {0.5f, 1};
+    emptyNote_ = InfoCard{"iconFriends", "NO FRIENDS YET",
+                          "Nobody survives alone. Swap friend codes with other players, and their names will "
+                          "stand here."}
+                     .AddTo(*scrollCanvas, FIRST_TOP)
+                     .Parent();
+}
+
+void FriendListPanel::FitList(int names) {
+    const float height = INTERVAL_Y * static_cast<float>(names);
+    Object& label = friendUsernamesText->GetObject();
+    label.size.y = height + INTERVAL_Y;
+    // Without names, the sheet lies behind the note that says so.
+    label.Parent()->size.y = height + 2 * NAMES_MARGIN;
+    emptyNote_->SetActive(names == 0);
+    SetListHeight(height + SCROLL_PADDING);
+}
+
+void InviteFriendsPanel::Build() {
+    BuildFriendsFrame("INVITE FRIENDS", "FRIENDS LIST", "iconFriends", HANDLER(OnGoToFriendsList));
+    Object& own = InfoCard{"iconFriendPoints", "YOUR FRIEND CODE",
+                           "Give this code to other players. When they add it, you become friends.", 136}
+                      .AddTo(*scrollCanvas, FIRST_TOP);
+    friendCodeText = Text(Plate(own, "well", {0, 8, InfoCard::INNER_WIDTH, 110}, Surface::Well),
+                          "friendCodeText", {0, 0, 540, 80}, TITLE.Sized(54).Plain());
+
+    Object& add = InfoCard{"iconFriends", "ADD A FRIEND",
+                           "Has another player given you a code? Type its eight characters here.", 184}
+                      .AddTo(*scrollCanvas, FIRST_TOP + 344);
+    enterFriendCodeInput =
+        Field(add, "enterFriendCodeInput", {0, 56, InfoCard::INNER_WIDTH, 72}, "Enter a friend code");
+    TextButton(add, "addFriendButton", {0, -33, InfoCard::INNER_WIDTH, 80}, Tone::Green, "ADD FRIEND",
+               HANDLER(OnAddFriend));
+}
+
+}  // namespace ember

@@ -1,0 +1,23 @@
+#include "options/rewards/InboxRecord.h"
+
+#include "core/ServerReply.h"
+#include "data/RecordFields.h"
+
+namespace ember {
+
+std::vector<InboxRecord> InboxRecord::ReadAll(const ServerReply& reply) {
+    const double serverNow = reply.Number("syt");
+    const Json texts = reply.Document("r");
+    std::vector<InboxRecord> records;
+    for (std::size_t i = 0; i < texts.Count(); ++i) {
+        RecordFields fields(texts["r" + std::to_string(i)].Text(), ';');
+        records.push_back({.unclaimedRewardID = fields.Int(),
+                           .reward = {fields.Int(), fields.Int(), fields.Int()},
+                           .description = fields.Text(),
+                           .age = serverNow - fields.Number()});
+        if (fields.IsBroken()) throw MalformedReply("broken inbox record");
+    }
+    return records;
+}
+
+}  // namespace ember

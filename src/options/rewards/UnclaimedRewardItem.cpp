@@ -1,0 +1,32 @@
+#include "options/rewards/UnclaimedRewardItem.h"
+
+#include "data/NumberTexts.h"
+#include "data/heroes/HeroDB.h"
+#include "options/rewards/CurrencyLabel.h"
+#include "options/rewards/UnclaimedRewardPanel.h"
+#include "platform/Strings.h"
+
+namespace ember {
+
+void UnclaimedRewardItem::SetData(InboxRecord record) {
+    record_ = std::move(record);
+    itemDesc->text = record_.description;
+    dateReceivedText->text = "Received " + formatBigTime(record_.age, false) + " ago";
+
+    const protocol::Reward& reward = record_.reward;
+    if (reward.code == protocol::REWARD_HERO_ID) {
+        itemName->text = ToUpper(HeroDB::GetInstance().GetHeroData(reward.counter).name);
+    } else if (const char* label = CurrencyLabel(reward.code)) {
+        itemName->text = label;
+    } else {
+        return;
+    }
+    badge_.ShowReward(reward.code, reward.counter);
+    qtyText->text = "x" + std::to_string(reward.quantity);
+}
+
+void UnclaimedRewardItem::OnClaim() {
+    if (unclaimedRewardPanel) unclaimedRewardPanel->Claim(record_);
+}
+
+}  // namespace ember

@@ -1,0 +1,126 @@
+#include "game/options/HubTest.h"
+
+#include <map>
+#include <set>
+
+#include "core/MainThread.h"
+#include "options/MoreOptionsPanel.h"
+#include "platform/scene/Engine.h"
+
+namespace ember {
+namespace {
+
+TEST_F(HubTest, EachPanelReplacesTheHubAndLeadsBackToIt) {
+    StartInHub();
+    const std::pair<std::string, std::string> panels[] = {{"OnShowSettings", "settingsPanel"},
+                                                          {"OnShowUnclaimedRewards", "unclaimedRewardPanel"},
+                                                          {"OnShowInviteFriends", "inviteFriendsPanel"},
+                                                          {"OnShowFriendsList", "friendsListPanel"},
+                                                          {"OnShowTransfersList", "transferListPanel"}};
+    for (const auto& [entry, panel] : panels) {
+        Open(entry);
+        EXPECT_FALSE(Exists("moreOptionsPanel")) << panel;
+        Open(panel + "/OnBack");
+        EXPECT_FALSE(Exists(panel)) << panel;
+    }
+    Open("moreOptionsPanel/OnBack");
+    EXPECT_EQ(Scene(), "RoomScene");
+}
+
+TEST_F(HubTest, LeftAloneItsPictureNeverChanges) {
+    StartInHub();
+    DrawList first;
+    GetDriver().GetEngine().Draw(first);
+    for (int i = 0; i < 10; ++i) {
+        Wait(0.7);
+        DrawList later;
+        GetDriver().GetEngine().Draw(later);
+        ASSERT_TRUE(later == first);
+    }
+}
+
+TEST_F(HubTest, ANewColonyIsMarkedInTheHubButNotInTheCamp) {
+    Sample(SampleSave::Late);
+    Set("src", "0");
+    StartInCamp();
+    Wait(MainThread::GAME_TICK);
+    EXPECT_TRUE(Exists("moreOptionsButtonBadge")) << "the first daily reward waits";
+    Open("GoToMoreOptions");
+    EXPECT_TRUE(Exists("unclaimedRewardNotice"));
+    Open("OnShowUnclaimedRewards");
+    Open("ClaimAll");
+    Open("OnBack");
+    EXPECT_TRUE(Exists("softResetNotice"));
+    for (const char* mark : {"unclaimedRewardNotice", "trophyNotice", "lootNotice"})
+        EXPECT_FALSE(Exists(mark)) << mark;
+    Open("OnBack");
+    EXPECT_FALSE(Exists("moreOptionsButtonBadge"));
+
+    MainThread::GetInstance().MarkHasNewLoot(true);
+    EXPECT_TRUE(MoreOptionsPanel::HasNotice());
+    MainThread::GetInstance().MarkHasNewLoot(false);
+    MainThread::GetInstance().AddChemicals(1e30);
+    EXPECT_TRUE(MoreOptionsPanel::HasNotice());
+}
+
+TEST_F(HubTest, LinksLeadOutOfTheGame) {
+    StartInHub();
+    for (const char* link : {"OnEmailSupport", "OnGoToForums", "OnPrivacy", "OnCredits", "OnFacebook",
+                             "OnMoreGames", "OnShowNewGame"})
+        Tap(link);
+    const Words& urls = GetDriver().GetEffects().openedUrls;
+    ASSERT_EQ(std::set(urls.begin(), urls.end()).size(), 7U);
+    EXPECT_TRUE(urls[0].starts_with("mailto:support@example.com?subject=TECH%20SUPPORT")) << urls[0];
+    const std::map<std::string, std::string> games = {
+        {"newGameIcon1", "lumbra"}, {"newGameIcon2", "saltmarsh"}, {"newGameIcon3", "bogglewick"}};
+    EXPECT_EQ(urls[6], "market://details?id=com.orvane." + games.at(SpriteName("newGameIcon")));
+}
+
+TEST_F(HubTest, RestoringNamesTheLastBackupAndBringsItBack) {
+    SetTime("2018-03-05T09:07:00");
+    StartInHub();
+    MainThread::GetInstance().AddChemicals(77);
+    Wait(120);
+    Open("OnRestore");
+    EXPECT_EQ(Text("popupSubtitle"), "FILE March 05, 2018 9:07 PST");
+    Open("OnDecline");
+    EXPECT_EQ(Get("src"), "77");
+
+    Open("OnRestore");
+    Tap("OnConfirm");
+    WaitFor("RoomScene");
+    EXPECT_EQ(Get("src"), "0");
+}
+
+TEST_F(HubTest, TheCalendarOpensByItselfOnANewDayAndFromTheHub) {
+    Sample(SampleSave::Early);
+    Start();
+    WaitFor("DailyRewardPopup");
+    EXPECT_EQ(Text("rewardDescText"), "DAY 1 REWARD: 100 FRIEND POINTS");
+    EXPECT_EQ(Count("checkMark"), 1);
+
+    Restart(86400);
+    WaitFor("DailyRewardPopup");
+    EXPECT_EQ(Text("rewardDescText"), "DAY 2 REWARD: 10 BLUE GEMS");
+    CloseNotices();
+    Open("GoToMoreOptions");
+
+    const struct {
+        int day;
+        int ticks;
+        const char* line;
+    } days[] = {{6, 7, "DAY 7 REWARD: 50 SUPER TOKENS"},
+                {14, 15, "DAY 15 REWARD: 50 BLUE GEMS"},
+                {15, 15, "DAY 15 REWARD: 50 BLUE GEMS"},
+                {-1, 0, "DAY 15 REWARD: 50 BLUE GEMS"}};
+    for (const auto& [day, ticks, line] : days) {
+        MainThread::GetInstance().dailyRewardDay = day;
+        Open("OnShowDailyRewards");
+        EXPECT_EQ(Count("checkMark"), ticks) << day;
+        EXPECT_EQ(Text("rewardDescText"), line) << day;
+        Open("DailyRewardPopup/OnClose");
+    }
+}
+
+}  // namespace
+}  // namespace ember
