@@ -17,10 +17,7 @@ protected:
         Launch();
     }
     void Launch() {
-        Start();
-        WaitFor("GoToShop");
-        Wait(1);
-        while (Exists("OKAY")) Press("OKAY");
+        StartInCamp();
         Press("GoToShop");
     }
     void Press(const std::string& selector) {
