@@ -79,10 +79,10 @@ void DuelSide::Build() {
     }
 
     Object& report =
-        Plate(side, "report", Between(-facing * 157 - 153, REPORTS_TOP, -facing * 157 + 153, REPORTS_BOTTOM));
+        Plate(side, "report", Between(-facing * 157 - 153, REPORTS_TOP, -facing * 157 + 153, REPORTS_BOTTOM), Surface::Well);
     Stat(report, "heading", {0, 116, 278, 30}, bPlayer ? "iconCamp" : "iconSpy", STRONG.Colored(color))
         .text->text = bPlayer ? "OUR REPORT" : "ENEMY INTEL";
-    status = Text(report, prefix + "Status", Between(-139, 94, 141, -138), BODY.Sized(22).Left().Top());
+    status = Text(report, prefix + "Status", Between(-139, 94, 141, -138), BODY.Sized(24).Left().Top());
 }
 
 void DuelSide::BuildHealth(Object& plate, const std::string& name) {

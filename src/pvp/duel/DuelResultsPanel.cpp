@@ -17,11 +17,11 @@ constexpr const char* VICTORY = "DuelActionResultsVictory";
 constexpr Color PLAIN_GREEN = Color::Rgb(0x00FF00);
 constexpr Color PLAIN_RED = Color::Rgb(0xFF0000);
 
-// The moments of every animation, in seconds.
-constexpr float CLASH_BEGINS = 0.1f;
-constexpr float CLASH_ENDS = 0.85f;
-constexpr float VERDICT_LANDS = 0.9f;
-constexpr float SETTLED = 1.6f;
+// The moments of every animation, in seconds. The loading overlay is still fading at first.
+constexpr float CLASH_BEGINS = 0.2f;
+constexpr float CLASH_ENDS = 1.1f;
+constexpr float VERDICT_LANDS = 1.15f;
+constexpr float SETTLED = 1.85f;
 /// The trophy's halo goes on turning for longer than anyone will watch.
 constexpr float CELEBRATION_SECONDS = 3600;
 

@@ -31,9 +31,8 @@ void PvpListSceneScript::Build() {
     Named("totalGemsText", topBar_.gemsText);
     Named("totalTokensText", topBar_.gauges.tokensText);
 
-    Object& clockStrip =
-        Strip(scene, "clockStrip", Band(PvpTopBar::BOTTOM, PANELS_TOP), INK.WithAlpha(0.85f))->GetObject();
-    Object& clock = clockStrip.AddLayer("pvpTimeContainer");
+    Object& clock =
+        Strip(scene, "pvpTimeContainer", Band(PvpTopBar::BOTTOM, PANELS_TOP), INK.WithAlpha(0.85f))->GetObject();
     seasonClock_ = {&clock,
                     Text(clock, "pvpTimeLabelText", Between(-300, 18, -6, -12), STRONG.Right().Colored(MIST)),
                     Text(clock, "pvpTimeLeftText", Between(6, 18, 300, -12), STRONG.Left().Colored(GOLD))};
@@ -97,8 +96,8 @@ void PvpTargetListScript::BuildRankBar(Object& parent, float y) {
 void PvpTargetListScript::BuildInstruction(Object& parent, float y) {
     instructionObj = &parent.AddChild("instructionObj", {0, y, ROW_WIDTH, 88});
     Object& line = *instructionObj;
-    Text(line, "title", Between(-302, 40, -60, 6), HEADING.Left(), "PICK A TARGET");
-    Text(line, "hint", Between(-302, 4, -60, -44), BODY.Sized(20).Left().Top(),
+    Text(line, "title", Between(-302, 36, 56, 2), HEADING.Left(), "PICK A TARGET");
+    Text(line, "hint", Between(-302, 0, 56, -30), BODY.Sized(22).Left().Top(),
          "Three won attacks defeat a camp.");
 
     refreshButton_ = PriceButton(line, "refreshButton", {188, 0, 244, 86}, Tone::Green, "REFRESH", "iconGem",

@@ -22,7 +22,7 @@ void EventTitle::BuildTitle(Look look) {
     PushButton* join =
         TextButton(panel, "joinButton", {0, -350, 380, 104}, Tone::Green, "JOIN NOW", HANDLER(OnJoin));
     joinButton = &join->GetObject();
-    rewardsText = Text(panel, "rewardsText", {0, -305, 560, 80}, BODY.Sized(26).Outlined(),
+    rewardsText = Text(panel, "rewardsText", {0, -305, 560, 80}, STRONG.Sized(26).Outlined(),
                        "Everyone who took part finds the rewards for their rank in the inbox.");
     listMenuBar = &panel.AddChild("listMenuBar", {0, -420, 420, 92});
     TextButton(*listMenuBar, "rewardsButton", {0, 0, 420, 92}, Tone::Orange, "RANKS & REWARDS",
