@@ -13,7 +13,8 @@ protected:
     std::string Act(const std::string& button) {
         Press(button);
         CloseNotices();
-        return std::string(GetDriver().Find("duelActionResultsPanel").GetComponent<Animator>()->CurrentState());
+        return std::string(
+            GetDriver().Find("duelActionResultsPanel").GetComponent<Animator>()->CurrentState());
     }
 
     float Health(const std::string& bar) { return GetDriver().Find(bar).GetComponent<Image>()->fillAmount; }

@@ -117,7 +117,9 @@ TEST_F(PvpLobbyTest, AStatusOutsideTheProtocolLeadsBackToTheCamp) {
     StartEarlyGame();
     const auto expectWayBack = [this](const std::string& fault) {
         OpenLobby();
-        EXPECT_EQ(ReadPopup(), (Strings{"CONNECTION ERROR", "SERVER IS UNAVAILABLE", ServerRequest::NEEDS_CONNECTION})) << fault;
+        EXPECT_EQ(ReadPopup(),
+                  (Strings{"CONNECTION ERROR", "SERVER IS UNAVAILABLE", ServerRequest::NEEDS_CONNECTION}))
+            << fault;
         EXPECT_EQ(Scene(), "RoomScene") << fault;
     };
     for (const char* member : {"pvpeid", "bt", "pvpepr", "d"}) {
@@ -158,13 +160,17 @@ TEST_F(PvpLobbyTest, AMalformedRecordLosesOnlyItsRow) {
         status.Set("bp", "100").Set("pvpepr", ListOf({"100", "200", "300"}));
         status.Set("t", ListOf({"1:1:oops", "1:1:0:15:0:0:0:0:0:0:<color=red>x</color>:800:3:9"}));
     });
-    Reply("pvp_rewards.php", Json::Object().Set("p", ListOf({"50", "100:5#1#17", "x:4#1#0", "101:4#1", "101:4#50#0"})).ToString());
+    Reply(
+        "pvp_rewards.php",
+        Json::Object().Set("p", ListOf({"50", "100:5#1#17", "x:4#1#0", "101:4#1", "101:4#50#0"})).ToString());
     const std::string own = ":Sam:1200:4:" + Get("_id");
-    Reply("pvp_ranks.php", Json::Object().Set("tl", ListOf({"::5:0:77777", "1:2:3"})).Set("nl", ListOf({own})).ToString());
+    Reply("pvp_ranks.php",
+          Json::Object().Set("tl", ListOf({"::5:0:77777", "1:2:3"})).Set("nl", ListOf({own})).ToString());
 
     JoinSeason();
     EXPECT_EQ(Count("PvpTargetItem"), 1);
-    EXPECT_EQ(Texts("PvpTargetItem"), (Strings{"12", "<COLOR=RED>X</COLOR>", "800 POINTS", "Initiate Tier", "DEFEATED"}));
+    EXPECT_EQ(Texts("PvpTargetItem"),
+              (Strings{"12", "<COLOR=RED>X</COLOR>", "800 POINTS", "Initiate Tier", "DEFEATED"}));
 
     Press("OnShowRanksAndRewards");
     EXPECT_EQ(Count("PvpRewardInfoItem"), 2);
@@ -215,10 +221,13 @@ TEST_F(PvpLobbyTest, EveryFailedRequestIsToldAndCanBeTriedAgain) {
             Tap(request.button);
             return ReadPopup();
         };
-        EXPECT_EQ(noticeAfter({200, R"({"error":"No."})"}), (Strings{request.refusedTitle, request.refusedSubtitle, "No."}));
-        EXPECT_EQ(noticeAfter({500, ""}).at(1), &request == REQUESTS ? "CAN'T CONNECT TO SERVER" : "SERVER IS UNAVAILABLE");
+        EXPECT_EQ(noticeAfter({200, R"({"error":"No."})"}),
+                  (Strings{request.refusedTitle, request.refusedSubtitle, "No."}));
+        EXPECT_EQ(noticeAfter({500, ""}).at(1),
+                  &request == REQUESTS ? "CAN'T CONNECT TO SERVER" : "SERVER IS UNAVAILABLE");
         for (const char* body : {" ", "<html>"})
-            EXPECT_EQ(noticeAfter({200, body}), (Strings{request.title, "SERVER IS UNAVAILABLE", ServerRequest::CANNOT_CONNECT}));
+            EXPECT_EQ(noticeAfter({200, body}),
+                      (Strings{request.title, "SERVER IS UNAVAILABLE", ServerRequest::CANNOT_CONNECT}));
 
         ReplyNormally(request.endpoint);
         Press(request.button);

@@ -47,7 +47,10 @@ protected:
         Amend("pvp_status.php", [powers](Json& status) {
             const auto first = PvpTarget::Parse(Json::Parse(status["t"].Text()).At(0).Text());
             if (!first) return;
-            status.Set("t", ListOf({powers + ":16:3:0:0:7:2:0:0:Rivals:200:" + std::to_string(first->winsAgainstTarget) + ":" + std::to_string(first->targetUserID)}));
+            status.Set(
+                "t",
+                ListOf({powers + ":16:3:0:0:7:2:0:0:Rivals:200:" + std::to_string(first->winsAgainstTarget) +
+                        ":" + std::to_string(first->targetUserID)}));
         });
         JoinSeason();
         Press("OnRecon");

@@ -79,7 +79,8 @@ void DuelSide::Build() {
     }
 
     Object& report =
-        Plate(side, "report", Between(-facing * 157 - 153, REPORTS_TOP, -facing * 157 + 153, REPORTS_BOTTOM), Surface::Well);
+        Plate(side, "report", Between(-facing * 157 - 153, REPORTS_TOP, -facing * 157 + 153, REPORTS_BOTTOM),
+              Surface::Well);
     Stat(report, "heading", {0, 116, 278, 30}, bPlayer ? "iconCamp" : "iconSpy", STRONG.Colored(color))
         .text->text = bPlayer ? "OUR REPORT" : "ENEMY INTEL";
     status = Text(report, prefix + "Status", Between(-139, 94, 141, -138), BODY.Sized(24).Left().Top());

@@ -32,7 +32,8 @@ void PvpListSceneScript::Build() {
     Named("totalTokensText", topBar_.gauges.tokensText);
 
     Object& clock =
-        Strip(scene, "pvpTimeContainer", Band(PvpTopBar::BOTTOM, PANELS_TOP), INK.WithAlpha(0.85f))->GetObject();
+        Strip(scene, "pvpTimeContainer", Band(PvpTopBar::BOTTOM, PANELS_TOP), INK.WithAlpha(0.85f))
+            ->GetObject();
     seasonClock_ = {&clock,
                     Text(clock, "pvpTimeLabelText", Between(-300, 18, -6, -12), STRONG.Right().Colored(MIST)),
                     Text(clock, "pvpTimeLeftText", Between(6, 18, 300, -12), STRONG.Left().Colored(GOLD))};
