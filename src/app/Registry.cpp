@@ -15,6 +15,11 @@
 #include "core/SceneNames.h"
 #include "core/startup/LoadAutosaveScript.h"
 #include "core/startup/LoadingSceneScript.h"
+#include "events/gather/GatherEventSceneScript.h"
+#include "events/mini/MiniEventSceneScript.h"
+#include "events/notices/EventBoss.h"
+#include "events/questmap/QuestMapEventSceneScript.h"
+#include "events/scavenge/ScavengeEventSceneScript.h"
 #include "heroes/HeroDataPopup.h"
 #include "heroes/NewHeroPopup.h"
 #include "heroes/recruitment/TokenSceneScript.h"
@@ -46,6 +51,10 @@ void RegisterScenes(Engine& engine) {
     engine.RegisterScene<TokenSceneScript>(SceneNames::TOKENS);
     engine.RegisterScene<PvpListSceneScript>(SceneNames::PVP_LIST);
     engine.RegisterScene<DuelSceneScript>(SceneNames::PVP_DUEL);
+    engine.RegisterScene<GatherEventSceneScript>(SceneNames::GATHER_EVENT);
+    engine.RegisterScene<MiniEventSceneScript>(SceneNames::MINI_EVENT);
+    engine.RegisterScene<QuestMapEventSceneScript>(SceneNames::QUEST_MAP_EVENT);
+    engine.RegisterScene<ScavengeEventSceneScript>(SceneNames::SCAVENGE_EVENT);
     engine.RegisterScene<ExploreScript>(SceneNames::QUESTS);
     engine.RegisterScene<BuyGemsPanel>(SceneNames::SHOP);
     engine.RegisterScene(SceneNames::MORE_OPTIONS, MoreOptionsPanel::BuildScene);
@@ -72,6 +81,9 @@ void RegisterPools(ScreenHooks& hooks) {
         BasicPopupScript::InitPool,
         BasicConfirmPopupScript::InitPool,
         ItemDropScript::InitPool,
+        GatherEventBoss::InitPool,
+        QuestMapEventBoss::InitPool,
+        ScavengeEventBoss::InitPool,
         NewHeroPopup::InitPool,
         HeroDataPopup::InitPool,
         DailyRewardPopup::InitPool,

@@ -12,6 +12,7 @@
 #include "core/startup/LoadingSceneScript.h"
 #include "data/ResourceColors.h"
 #include "data/heroes/HeroDB.h"
+#include "events/notices/EventBoss.h"
 #include "ui/effects/ParticleResizer.h"
 #include "ui/effects/TapEffects.h"
 #include "ui/popups/BasicPopupScript.h"
@@ -41,6 +42,13 @@ void DropFood(Object& parent, Vec2 position, Sprite icon, std::string text) {
     ItemDropScript& drop = ItemDropScript::Take(parent);
     drop.itemText->style.color = ResourceColors::FOOD_COLOR_NORMAL;
     drop.Init(position.x, position.y, std::move(icon), std::move(text));
+}
+
+template <class Figure>
+Figure* PlaceFigure(Object& canvas) {
+    constexpr Vec2 SPOT{-345, 300};
+    Figure::InitPool();
+    return &Figure::Take(canvas, SPOT);
 }
 
 }  // namespace
@@ -77,6 +85,7 @@ void RoomScript::Start() {
     eventNotice->SetActive(bEventOn && !mainThread.IsTutorialMode());
     mainThread.SaveCurrentRoomData();
     InitVersionCheck();
+    ShowEventFigures();
     Refresh();
 }
 
@@ -103,6 +112,12 @@ void RoomScript::ShowSigns() {
         leaderPortrait->sprite = HeroDB::GetHeroPortraitInvade(leaderID);
         leaderPortrait->SetNativeSize();
     }
+}
+
+void RoomScript::ShowEventFigures() {
+    if (mainThread.HasGatherEvent()) gatherEventBoss = PlaceFigure<GatherEventBoss>(*scrollCanvas);
+    if (mainThread.HasQuestMapEvent()) questMapEventBoss = PlaceFigure<QuestMapEventBoss>(*scrollCanvas);
+    if (mainThread.HasScavengeEvent()) scavengeEventBoss = PlaceFigure<ScavengeEventBoss>(*scrollCanvas);
 }
 
 void RoomScript::Update(float deltaTime) {

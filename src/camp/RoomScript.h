@@ -13,12 +13,19 @@
 namespace ember {
 
 class CampStage;
+class GatherEventBoss;
 class Image;
 class Label;
 class MainThread;
+class MiniEventNoticeButtonScript;
 class ParticleResizerParent;
 class PushButton;
+class PvpEventNoticeButtonScript;
+class QuestMapEventBoss;
+class RandomEventNoticeButtonScript;
 class RoomData;
+class SaleNoticeButtonScript;
+class ScavengeEventBoss;
 class ScrollView;
 class ServerReply;
 class SurvivorData;
@@ -98,6 +105,7 @@ private:
     void BuildTopBar();
     void BuildSigns();
     void BuildEventNotice();
+    void BuildNoticeButtons();
     void BuildBottomBar();
     void BuildTabs();
 
@@ -105,6 +113,7 @@ private:
     void Update(float deltaTime) override;
     void ShowTiles();
     void ShowSigns();
+    void ShowEventFigures();
     void AddTextDrop(float x, Sprite icon, Color color, double amount);
     void OnScrollCanvasResize();
     void InitVersionCheck();
@@ -169,6 +178,13 @@ private:
     Object* eventNotice = nullptr;
     Label* eventNoticeText = nullptr;
     PushButton* eventNoticeButton = nullptr;
+    SaleNoticeButtonScript* saleEventButton = nullptr;
+    PvpEventNoticeButtonScript* pvpEventButton = nullptr;
+    RandomEventNoticeButtonScript* randomEventButton = nullptr;
+    MiniEventNoticeButtonScript* miniEventButton = nullptr;
+    Handle<GatherEventBoss> gatherEventBoss;
+    Handle<QuestMapEventBoss> questMapEventBoss;
+    Handle<ScavengeEventBoss> scavengeEventBoss;
 
     // The bottom bar.
     Object* botBar = nullptr;

@@ -1,11 +1,15 @@
 #include "camp/RoomScript.h"
 #include "camp/tutorial/TutorialScript.h"
 #include "core/MainThread.h"
+#include "events/notices/EventBoss.h"
 #include "ui/AssetManager.h"
 
 namespace ember {
 
 void RoomScript::Cleanup() {
+    if (gatherEventBoss) gatherEventBoss->HideUI();
+    if (questMapEventBoss) questMapEventBoss->HideUI();
+    if (scavengeEventBoss) scavengeEventBoss->HideUI();
     GetRoomData().Cleanup();
 }
 

@@ -6,6 +6,7 @@
 #include "camp/tutorial/TutorialScript.h"
 #include "data/ResourceColors.h"
 #include "missions/QuestsOverButtonScript.h"
+#include "events/notices/NoticeButtons.h"
 #include "ui/TweenHandler.h"
 #include "ui/effects/CloudScript.h"
 #include "ui/effects/ParticleResizer.h"
@@ -110,6 +111,7 @@ void RoomScript::Build() {
     BuildMap();
     BuildSigns();
     BuildEventNotice();
+    BuildNoticeButtons();
     BuildTopBar();
     BuildBottomBar();
     BuildTabs();
@@ -162,6 +164,15 @@ void RoomScript::BuildEventNotice() {
     eventNoticeText = Text(*eventNotice, "eventNoticeText", {-38, 0, 384, 58}, STRONG.Sized(20));
     eventNoticeButton = TextButton(*eventNotice, "eventNoticeButton", {199, 0, 76, 56}, Tone::Green, "GO",
                                    HANDLER(OnGoToEvent));
+}
+
+void RoomScript::BuildNoticeButtons() {
+    constexpr float FIRST_BUTTON_Y = 346;
+    Object& column = GetObject().AddChild("noticeButtons", {0, FIRST_BUTTON_Y - NoticeButton::FIRST_Y});
+    saleEventButton = &column.Spawn<SaleNoticeButtonScript>("saleEventButton");
+    pvpEventButton = &column.Spawn<PvpEventNoticeButtonScript>("pvpEventButton", saleEventButton);
+    randomEventButton = &column.Spawn<RandomEventNoticeButtonScript>("randomEventButton", pvpEventButton);
+    miniEventButton = &column.Spawn<MiniEventNoticeButtonScript>("miniEventButton", randomEventButton);
 }
 
 void RoomScript::BuildTopBar() {

@@ -6,6 +6,7 @@
 #include "heroes/recruitment/TokenSceneScript.h"
 #include "missions/ExploreScript.h"
 #include "options/MoreOptionsPanel.h"
+#include "events/notices/NoticeButtons.h"
 #include "platform/Numbers.h"
 #include "store/BuyGemsPanel.h"
 #include "ui/theme/Theme.h"
@@ -123,6 +124,11 @@ void RoomScript::RefreshEverySecond(float secondsGathered) {
 }
 
 void RoomScript::RefreshEventNotice() {
+    saleEventButton->Check();
+    pvpEventButton->Check();
+    randomEventButton->Check();
+    miniEventButton->Check();
+
     if (!eventNotice->IsActiveSelf()) return;
     const auto notice = CurrentEventNotice(mainThread);
     eventNotice->SetActive(notice.has_value());

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/items/MiniEventYields.h"
 #include "data/MathLibrary.h"
 #include "data/Player.h"
 #include "data/RecordFields.h"
@@ -66,15 +67,13 @@ double CreditItem(int itemID, double qty) {
 }
 
 double CreditLoot(RewardList& rewards, int lootID, double qty) {
-    constexpr double CARROTS_BY_RARITY[] = {5, 25, 100, 350};
-
     Player& player = Player::Current();
     player.AddLoot(lootID, qty, false);
     if (player.GetLootQuantity(lootID) == 1) player.MarkHasNewLoot(true);
 
     if (player.IsMiniEventCollecting(ItemDB::ITEM_ID_EVENT_ITEM_CANNED_CARROTS)) {
         const LootData* loot = LootDB::GetInstance().GetLootData(lootID);
-        const double carrots = RowOrFirst(CARROTS_BY_RARITY, loot ? loot->lootRarity : 0);
+        const double carrots = RowOrFirst(MiniEventYields::CARROTS_PER_LOOT, loot ? loot->lootRarity : 0);
         ActiveQuestData::AddToRewardList(rewards, LootData::TYPE_EVENT_ITEM_CANNED_CARROTS, carrots * qty);
     }
     return qty;

@@ -1,4 +1,6 @@
 #include "data/MathLibrary.h"
+#include "data/Rows.h"
+#include "data/items/MiniEventYields.h"
 #include "data/Player.h"
 #include "data/items/ItemDB.h"
 #include "data/items/LootDB.h"
@@ -187,25 +189,17 @@ private:
 
 /// What a regular mission brings to the events that are running.
 void CountForEvents(RewardList& rewards, int rarity) {
-    struct Worth {
-        double skullRings;
-        std::optional<int> task;
-    };
-    constexpr Worth BY_RARITY[] = {
-        {15, {}},
-        {30, ScavengeEventData::TASK_COMPLETE_QUEST_UNCOMMON},
-        {100, ScavengeEventData::TASK_COMPLETE_QUEST_MIDBOSS},
-        {500, ScavengeEventData::TASK_COMPLETE_QUEST_BOSS},
-    };
-    const Worth& worth = BY_RARITY[rarity];
+    constexpr std::optional<int> TASK_BY_RARITY[] = {{}, ScavengeEventData::TASK_COMPLETE_QUEST_UNCOMMON,
+        ScavengeEventData::TASK_COMPLETE_QUEST_MIDBOSS, ScavengeEventData::TASK_COMPLETE_QUEST_BOSS};
+    const std::optional<int> task = TASK_BY_RARITY[rarity];
 
     Player& player = Player::Current();
     if (player.IsMiniEventCollecting(ItemDB::ITEM_ID_EVENT_ITEM_SKULL_RINGS)) {
-        ActiveQuestData::AddToRewardList(rewards, LootData::TYPE_EVENT_ITEM_SKULL_RINGS, worth.skullRings);
+        ActiveQuestData::AddToRewardList(rewards, LootData::TYPE_EVENT_ITEM_SKULL_RINGS, RowOrFirst(MiniEventYields::SKULL_RINGS_PER_MISSION, rarity));
     }
     if (player.HasScavengeEvent()) {
         player.AddItem(ScavengeEventData::GetItemID(ScavengeEventData::TASK_COMPLETE_QUEST_ALL), 1);
-        if (worth.task) player.AddItem(ScavengeEventData::GetItemID(*worth.task), 1);
+        if (task) player.AddItem(ScavengeEventData::GetItemID(*task), 1);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "heroes/recruitment/RecruitmentReplies.h"
 
+#include "data/items/MiniEventYields.h"
 #include "core/MainThread.h"
 #include "core/ServerReply.h"
 #include "data/MathLibrary.h"
@@ -12,9 +13,6 @@
 
 namespace ember::recruitment {
 namespace {
-
-/// By rarity, from a free resource's up.
-constexpr double DOG_TAGS_PER_HERO[] = {0, 50, 125, 500, 2000};
 
 struct Balances {
     int gems, eliteTokens, superTokens, friendPoints;
@@ -86,8 +84,9 @@ double DogTagsFor(const std::vector<NewHeroData>& gains) {
     if (!MainThread::GetInstance().IsMiniEventCollecting(ItemDB::ITEM_ID_EVENT_ITEM_DOG_TAGS)) return 0;
     double tags = 0;
     for (const NewHeroData& gain : gains) {
-        if (gain.heroID > 0)
-            tags += RowOrFirst(DOG_TAGS_PER_HERO, HeroDB::GetInstance().GetHeroData(gain.heroID).rarity);
+        if (gain.heroID <= 0) continue;
+        const int grade = HeroDB::GetInstance().GetHeroData(gain.heroID).rarity - HeroData::RARITY_COMMON;
+        if (grade >= 0) tags += RowOrFirst(MiniEventYields::DOG_TAGS_PER_HERO, grade);
     }
     return tags;
 }

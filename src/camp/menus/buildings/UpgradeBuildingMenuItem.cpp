@@ -1,5 +1,6 @@
 #include "camp/menus/buildings/UpgradeBuildingMenuItem.h"
 
+#include "data/items/MiniEventYields.h"
 #include "camp/RoomScript.h"
 #include "camp/menus/CurrentCamp.h"
 #include "camp/menus/MiniEventFinds.h"
@@ -21,8 +22,6 @@ constexpr int LEAST_GEMS = 5;
 /// How long ago a construction that was sped up counts as having ended.
 constexpr double FINISHED_SECONDS_AGO = 30;
 
-constexpr int HAMMERS_FOR_NEW_BUILDING = 100;
-constexpr int HAMMERS_FOR_UPGRADE = 25;
 constexpr int RUIN_LEFT_BY_DEMOLITION = 2;
 
 std::string InGemColor(const std::string& text) {
@@ -169,7 +168,7 @@ void UpgradeBuildingMenuItem::Collect() {
 }
 
 void UpgradeBuildingMenuItem::CheckMiniEvent(bool bNewBuilding) {
-    FindGoldHammers(bNewBuilding ? HAMMERS_FOR_NEW_BUILDING : HAMMERS_FOR_UPGRADE);
+    FindGoldHammers(bNewBuilding ? MiniEventYields::HAMMERS_FOR_NEW_BUILDING : MiniEventYields::HAMMERS_FOR_UPGRADE);
     mainThread.CountScavengeTask(ScavengeEventData::TASK_LEVEL_UP_BUILDINGS);
 }
 

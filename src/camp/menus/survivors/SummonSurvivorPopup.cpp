@@ -1,5 +1,6 @@
 #include "camp/menus/survivors/SummonSurvivorPopup.h"
 
+#include "data/items/MiniEventYields.h"
 #include "camp/menus/CurrentCamp.h"
 #include "camp/menus/MiniEventFinds.h"
 #include "core/MainThread.h"
@@ -15,16 +16,15 @@ constexpr int HIGHEST_ROLL = 1000;
 struct Rarity {
     int radioID;     ///< the radio that finds at least this rarity
     int lowestRoll;  ///< with which any radio finds it
-    int keychainDolls;
 };
 
 // clang-format off
 constexpr auto RARITIES = std::to_array<Rarity>({
-    // radioID                          lowestRoll  keychainDolls
-    {ItemDB::ITEM_ID_BASIC_RADIO_CALL,    0,          5},
-    {ItemDB::ITEM_ID_BLUE_RADIO_CALL,   601,         25},
-    {ItemDB::ITEM_ID_GOLDEN_RADIO_CALL, 881,        200},
-    {ItemDB::ITEM_ID_SUPER_RADIO_CALL,  981,        600},
+    // radioID                          lowestRoll
+    {ItemDB::ITEM_ID_BASIC_RADIO_CALL,    0},
+    {ItemDB::ITEM_ID_BLUE_RADIO_CALL,   601},
+    {ItemDB::ITEM_ID_GOLDEN_RADIO_CALL, 881},
+    {ItemDB::ITEM_ID_SUPER_RADIO_CALL,  981},
 });
 // clang-format on
 
@@ -87,7 +87,7 @@ void SummonSurvivorPopup::SummonSurvivor(int rarity) {
                                     .portait = "basicRadioPhoto",
                                     .survivorData = recruit});
     }
-    FindKeychainDolls(RarityOf(rarity).keychainDolls);
+    FindKeychainDolls(MiniEventYields::DOLLS_PER_SURVIVOR.at(static_cast<std::size_t>(rarity)));
     RedrawCamp();
     OnClose();
 }

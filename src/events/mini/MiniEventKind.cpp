@@ -1,0 +1,64 @@
+#include "events/mini/MiniEventKind.h"
+
+#include "data/items/MiniEventYields.h"
+
+namespace ember {
+namespace {
+
+using namespace MiniEventYields;
+
+constexpr std::array<MiniEventKind, protocol::MINI_EVENT_KINDS> KINDS = {{
+    {.title = "FIND HEROES MINI-EVENT",
+     .itemIcon = "iconMiniEventItem1",
+     .pointsIcon = "iconMiniEventPoints1",
+     .photo = "eventItemDogTagPhoto",
+     .color = "58FFD6FF",
+     .panelName = "eventGetHeroesExchangePanel",
+     .howTo = "Every hero you recruit brings Dog Tags. The rarer the hero, the more you get.",
+     .deeds = {"COMMON", "UNCOMMON", "RARE", "LEGENDARY"},
+     .yields = DOG_TAGS_PER_HERO},
+    {.title = "MISSIONS MINI-EVENT",
+     .itemIcon = "iconMiniEventItem2",
+     .pointsIcon = "iconMiniEventPoints2",
+     .photo = "eventItemSkullRingPhoto",
+     .color = "FFDB0FFF",
+     .panelName = "eventMissionsExchangePanel",
+     .howTo = "Win missions to find Skull Rings. Harder ones hold more, and event missions none.",
+     .deeds = {"COMMON", "UNCOMMON", "MIDBOSS", "BOSS"},
+     .yields = SKULL_RINGS_PER_MISSION},
+    {.title = "FIND TOOLS MINI-EVENT",
+     .itemIcon = "iconMiniEventItem3",
+     .pointsIcon = "iconMiniEventPoints3",
+     .photo = "eventItemCannedCarrotsPhoto",
+     .color = "FFAE00FF",
+     .panelName = "eventToolsExchangePanel",
+     .howTo = "Every piece of loot from a mission comes with Canned Carrots. Rarer loot brings more.",
+     .deeds = {"COMMON", "UNCOMMON", "RARE", "SPECIAL"},
+     .yields = CARROTS_PER_LOOT},
+    {.title = "REBUILD MINI-EVENT",
+     .itemIcon = "iconMiniEventItem4",
+     .pointsIcon = "iconMiniEventPoints4",
+     .photo = "eventItemGoldHammerPhoto",
+     .color = "CCFF00FF",
+     .panelName = "eventBuildersExchangePanel",
+     .howTo = "Build and upgrade in your camps. You find Gold Hammers when you collect the finished work.",
+     .deeds = {"UPGRADE", "NEW BUILDING"},
+     .yields = {HAMMERS_FOR_UPGRADE, HAMMERS_FOR_NEW_BUILDING}},
+    {.title = "RADIO CALLS MINI-EVENT",
+     .itemIcon = "iconMiniEventItem5",
+     .pointsIcon = "iconMiniEventPoints5",
+     .photo = "eventItemKeychainDollPhoto",
+     .color = "FF58E6FF",
+     .panelName = "eventRadioCallsExchangePanel",
+     .howTo = "Every survivor you recruit by radio brings Keychain Dolls. Rarer survivors bring more.",
+     .deeds = {"COMMON", "UNCOMMON", "RARE", "HEROIC"},
+     .yields = DOLLS_PER_SURVIVOR},
+}};
+
+}  // namespace
+
+const MiniEventKind& MiniEventKind::Of(int type) {
+    return type >= 0 && type < protocol::MINI_EVENT_KINDS ? KINDS[static_cast<std::size_t>(type)] : KINDS.back();
+}
+
+}  // namespace ember
