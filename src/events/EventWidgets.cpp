@@ -40,10 +40,12 @@ Object& UnderTabs(Object& parent) {
     return window;
 }
 
-Label* EventBanner(Object& parent, float top, Sprite picture, std::string_view captionName, std::string caption) {
+Label* EventBanner(Object& parent, float top, Sprite picture, std::string_view captionName,
+                   std::string caption) {
     const Box box{0, top - 10 - BANNER_HEIGHT / 2, CARD_WIDTH, BANNER_HEIGHT};
     Object& banner = Picture(parent, "banner", box, std::move(picture))->GetObject();
-    return Text(banner, captionName, {0, -92, 560, 38}, HEADING.Colored(WHITE).Outlined(), std::move(caption));
+    return Text(banner, captionName, {0, -92, 560, 38}, HEADING.Colored(WHITE).Outlined(),
+                std::move(caption));
 }
 
 void Instructions(Object& parent, float top, float bottom, std::initializer_list<Instruction> steps) {
@@ -77,7 +79,8 @@ ExchangeOffer DressAsOffer(Object& card, Action exchange) {
     Text(worth, "caption", {46, 27, 148, 26}, STRONG.Sized(20).Colored(MIST), "EACH IS WORTH");
     Text(worth, "rate", {46, -14, 148, 50}, TITLE.Colored(GOLD), "1 POINT");
 
-    offer.button = TextButton(card, "exchangeButton", {0, -64, 380, 88}, Tone::Green, "EXCHANGE ALL", std::move(exchange));
+    offer.button = TextButton(card, "exchangeButton", {0, -64, 380, 88}, Tone::Green, "EXCHANGE ALL",
+                              std::move(exchange));
     return offer;
 }
 

@@ -28,7 +28,8 @@ Object& UnderTabs(Object& parent);
 inline constexpr float BANNER_HEIGHT = 240;
 
 /// An event's picture, hanging just below `top`. The result is the caption along its foot.
-Label* EventBanner(Object& parent, float top, Sprite picture, std::string_view captionName, std::string caption = {});
+Label* EventBanner(Object& parent, float top, Sprite picture, std::string_view captionName,
+                   std::string caption = {});
 
 struct Instruction {
     Sprite icon;

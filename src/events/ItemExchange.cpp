@@ -21,7 +21,8 @@ NotificationData SuccessNotice(Sprite picture, std::string subtitle, std::string
             .description = std::move(text)};
 }
 
-NotificationData OnExchangeSuccess(const ServerReply& reply, int itemID, double count, const char* pointsName) {
+NotificationData OnExchangeSuccess(const ServerReply& reply, int itemID, double count,
+                                   const char* pointsName) {
     const int pointsEarned = reply.Int("pe");
     const bool bMilestone = reply.Int("ur") > 0;
 
@@ -33,7 +34,8 @@ NotificationData OnExchangeSuccess(const ServerReply& reply, int itemID, double 
         return SuccessNotice("newRoomPhoto", "YOU HAVE UNCLAIMED REWARDS!",
                              "You have reached a milestone! Your rewards have been sent to your inbox!");
     }
-    return SuccessNotice("startQuestPhoto", "EARNED " + formatLongCurrency(pointsEarned) + " " + pointsName + "!",
+    return SuccessNotice("startQuestPhoto",
+                         "EARNED " + formatLongCurrency(pointsEarned) + " " + pointsName + "!",
                          "Keep on collecting more items and exchange them for awesome rewards!");
 }
 
@@ -48,8 +50,9 @@ void ItemExchange::Send(const Tracked* owner, int eventID, int itemID, OnExchang
     const double numberOfItemsExchanged = ItemsHeld(itemID);
     if (numberOfItemsExchanged < 1) {
         const std::string name = ToUpper(ItemDB::GetInstance().GetItemData(itemID)->name);
-        return MainThread::GetInstance().ShowError(EXCHANGE_ERROR, "NOT ENOUGH EVENT ITEMS",
-                                                   "You don't have enough " + name + " to exchange. " + terms_.advice);
+        return MainThread::GetInstance().ShowError(
+            EXCHANGE_ERROR, "NOT ENOUGH EVENT ITEMS",
+            "You don't have enough " + name + " to exchange. " + terms_.advice);
     }
 
     ServerRequest(owner, terms_.endpoint)

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "data/items/MiniEventYields.h"
 #include "data/MathLibrary.h"
 #include "data/Player.h"
 #include "data/RecordFields.h"
@@ -10,6 +9,7 @@
 #include "data/heroes/HeroDB.h"
 #include "data/items/ItemDB.h"
 #include "data/items/LootDB.h"
+#include "data/items/MiniEventYields.h"
 #include "data/missions/QuestDB.h"
 #include "data/survivors/SurvivorData.h"
 #include "data/techs/TechData.h"

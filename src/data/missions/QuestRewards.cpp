@@ -1,9 +1,9 @@
 #include "data/MathLibrary.h"
-#include "data/Rows.h"
-#include "data/items/MiniEventYields.h"
 #include "data/Player.h"
+#include "data/Rows.h"
 #include "data/items/ItemDB.h"
 #include "data/items/LootDB.h"
+#include "data/items/MiniEventYields.h"
 #include "data/missions/ActiveQuestData.h"
 #include "data/missions/QuestDB.h"
 #include "data/missions/ScavengeEventData.h"
@@ -189,13 +189,16 @@ private:
 
 /// What a regular mission brings to the events that are running.
 void CountForEvents(RewardList& rewards, int rarity) {
-    constexpr std::optional<int> TASK_BY_RARITY[] = {{}, ScavengeEventData::TASK_COMPLETE_QUEST_UNCOMMON,
-        ScavengeEventData::TASK_COMPLETE_QUEST_MIDBOSS, ScavengeEventData::TASK_COMPLETE_QUEST_BOSS};
+    constexpr std::optional<int> TASK_BY_RARITY[] = {{},
+                                                     ScavengeEventData::TASK_COMPLETE_QUEST_UNCOMMON,
+                                                     ScavengeEventData::TASK_COMPLETE_QUEST_MIDBOSS,
+                                                     ScavengeEventData::TASK_COMPLETE_QUEST_BOSS};
     const std::optional<int> task = TASK_BY_RARITY[rarity];
 
     Player& player = Player::Current();
     if (player.IsMiniEventCollecting(ItemDB::ITEM_ID_EVENT_ITEM_SKULL_RINGS)) {
-        ActiveQuestData::AddToRewardList(rewards, LootData::TYPE_EVENT_ITEM_SKULL_RINGS, RowOrFirst(MiniEventYields::SKULL_RINGS_PER_MISSION, rarity));
+        ActiveQuestData::AddToRewardList(rewards, LootData::TYPE_EVENT_ITEM_SKULL_RINGS,
+                                         RowOrFirst(MiniEventYields::SKULL_RINGS_PER_MISSION, rarity));
     }
     if (player.HasScavengeEvent()) {
         player.AddItem(ScavengeEventData::GetItemID(ScavengeEventData::TASK_COMPLETE_QUEST_ALL), 1);

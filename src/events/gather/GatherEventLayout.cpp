@@ -15,22 +15,27 @@ void GatherEventSceneScript::Build() {
     totalEventPointsText = Counter(header, "totalEventPointsText", HEADER_COUNTER, "iconEventPoints", GOLD);
     Object& totals = TotalsStrip(screen);
     gas_.AddGas(totals, {-180, 0});
-    totalEventItemsText = Stat(totals, "totalEventItemsText", {226, 0, 160, 34}, "iconFireworks", STRONG.Sized(24)).text;
+    totalEventItemsText =
+        Stat(totals, "totalEventItemsText", {226, 0, 160, 34}, "iconFireworks", STRONG.Sized(24)).text;
 
     exchangePanel = &screen.Spawn<GatherEventExchangePanelScript>("exchangePanel", *this);
     Object& tabs = TabBar(exchangePanel->GetObject());
-    exhangePanelButton = Tab(tabs, "exhangePanelButton", 0, 2, "iconFireworks", "EXCHANGE", HANDLER(OnGoToExchangePanel));
-    progressionRewardsButton = Tab(tabs, "progressionRewardsButton", 1, 2, "iconRanks", "RANKS & REWARDS", HANDLER(OnShowProgressionRewards));
+    exhangePanelButton =
+        Tab(tabs, "exhangePanelButton", 0, 2, "iconFireworks", "EXCHANGE", HANDLER(OnGoToExchangePanel));
+    progressionRewardsButton = Tab(tabs, "progressionRewardsButton", 1, 2, "iconRanks", "RANKS & REWARDS",
+                                   HANDLER(OnShowProgressionRewards));
 
     titlePanel = &screen.Spawn<GatherEventTitleScript>("titlePanel", *this);
-    rewardsListPanels = &screen.Spawn<GatherEventRewardsListScript>("rewardsListPanels", *this, BELOW_TABS, SCREEN_BOTTOM);
+    rewardsListPanels =
+        &screen.Spawn<GatherEventRewardsListScript>("rewardsListPanels", *this, BELOW_TABS, SCREEN_BOTTOM);
 }
 
 void GatherEventTitleScript::Build() {
     BuildTitle({.banner = "gatherBanner",
                 .name = "QUEEN OF THE UNDEAD",
-                .pitch = "Her backpackers are hauling Fireworks through town. Hunt them down on event missions, "
-                         "exchange what they carry for points, and climb the leaderboard.",
+                .pitch =
+                    "Her backpackers are hauling Fireworks through town. Hunt them down on event missions, "
+                    "exchange what they carry for points, and climb the leaderboard.",
                 .showRewards = HANDLER_OF(&gatherEventScene, OnShowProgressionRewards)});
     Picture(titleBg->AddChild("bossSpot", {-150, -8}), "bossObject", {0, 0, 156, 208}, "gatherEventBoss");
 
@@ -45,14 +50,17 @@ void GatherEventExchangePanelScript::Build() {
     Object& window = UnderTabs(GetObject());
 
     Object& instructionObj = window.AddChild("instructionObj", {0, 0, SCREEN_SIZE.x, SCREEN_SIZE.y});
-    exchangePanelTimeLeftLabel = EventBanner(instructionObj, BELOW_TABS, "gatherBanner", "exchangePanelTimeLeftLabel");
+    exchangePanelTimeLeftLabel =
+        EventBanner(instructionObj, BELOW_TABS, "gatherBanner", "exchangePanelTimeLeftLabel");
     Instructions(instructionObj, BELOW_TABS - BANNER_HEIGHT - 20, OFFER_TOP + 10,
                  {{"iconMissions", "HUNT THE BACKPACKERS",
                    "Look for event missions on the mission board. Each one you win brings back Fireworks."},
                   {"iconFireworks", "EXCHANGE YOUR FIREWORKS",
-                   "Each is worth one event point. Hand them in before time runs out: they do not keep for the next event."},
+                   "Each is worth one event point. Hand them in before time runs out: they do not keep for "
+                   "the next event."},
                   {"iconGift", "COLLECT YOUR REWARDS",
-                   "Milestone rewards reach your inbox at once. The reward for your rank follows when the event is over."}});
+                   "Milestone rewards reach your inbox at once. The reward for your rank follows when the "
+                   "event is over."}});
     instructionObjTweenHandler = &instructionObj.Add<TweenHandler>();
 
     exchangeListScrollRect = List(window, "exchangeListScrollRect", Band(OFFER_TOP, SCREEN_BOTTOM));

@@ -9,13 +9,15 @@
 namespace ember {
 
 GatherEventSceneScript::GatherEventSceneScript()
-    : EventScene({.statusEndpoint = "ge_status.php", .idKey = "geid", .load = &MainThread::GoToGatherEvent}) {}
+    : EventScene({.statusEndpoint = "ge_status.php", .idKey = "geid", .load = &MainThread::GoToGatherEvent}) {
+}
 
 void GatherEventSceneScript::OnStatus(const ServerReply& status, int eventID) {
     ReadProgressRanks(status, "gepr");
     const bool bJoined = status.Int("j") > 0;
     eventPoints = status.Int("p");
-    titlePanel->SetData(status.Text("u"), eventID, status.Number("st"), status.Number("ds"), status.Number("d"));
+    titlePanel->SetData(status.Text("u"), eventID, status.Number("st"), status.Number("ds"),
+                        status.Number("d"));
     rewardsListPanels->SetGatherEventID(eventID);
     exchangePanel->SetGatherEventID(eventID);
     Refresh();
@@ -33,7 +35,8 @@ void GatherEventSceneScript::OnNoEvent(const ServerReply& /*status*/) {
 void GatherEventSceneScript::Refresh() {
     const MainThread& mainThread = MainThread::GetInstance();
     totalEventPointsText->text = formatLongCurrency(eventPoints);
-    totalEventItemsText->text = formatLongCurrency(mainThread.GetItemQty(ItemDB::ITEM_ID_EVENT_ITEM_FIREWORKS));
+    totalEventItemsText->text =
+        formatLongCurrency(mainThread.GetItemQty(ItemDB::ITEM_ID_EVENT_ITEM_FIREWORKS));
     exchangePanel->exchangeListTotalItemsText->text = totalEventItemsText->text;
     gas_.Refresh();
     if (const double timeLeft = mainThread.GetGatherEventTimeLeft(); timeLeft > 0) {

@@ -58,7 +58,8 @@ constexpr std::array<MiniEventKind, protocol::MINI_EVENT_KINDS> KINDS = {{
 }  // namespace
 
 const MiniEventKind& MiniEventKind::Of(int type) {
-    return type >= 0 && type < protocol::MINI_EVENT_KINDS ? KINDS[static_cast<std::size_t>(type)] : KINDS.back();
+    return type >= 0 && type < protocol::MINI_EVENT_KINDS ? KINDS[static_cast<std::size_t>(type)]
+                                                          : KINDS.back();
 }
 
 }  // namespace ember

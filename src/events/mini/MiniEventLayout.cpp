@@ -29,11 +29,13 @@ void MiniEventSceneScript::Build() {
                                  STRONG.Sized(24).Colored(GOLD), "topBarPointsIcon");
     topBarPointsIcon = points.icon;
     totalEventPointsText = points.text;
-    const IconText items = Stat(totals, "totalEventItemsText", {226, 0, 160, 34}, "iconGift", STRONG.Sized(24), "topBarEventItemIcon");
+    const IconText items = Stat(totals, "totalEventItemsText", {226, 0, 160, 34}, "iconGift",
+                                STRONG.Sized(24), "topBarEventItemIcon");
     topBarEventItemIcon = items.icon;
     totalEventItemsText = items.text;
 
-    exchangePanelTimeLeftLabel = EventBanner(screen, BELOW_TOTALS, "miniEventBanner", "exchangePanelTimeLeftLabel");
+    exchangePanelTimeLeftLabel =
+        EventBanner(screen, BELOW_TOTALS, "miniEventBanner", "exchangePanelTimeLeftLabel");
     BuildProgressBar();
     BuildOutcomes();
 }
@@ -45,22 +47,26 @@ void MiniEventSceneScript::BuildProgressBar() {
     pointsBarProgress = Bar(card, "pointsBarProgress", BAR, GOLD);
     for (std::size_t i = 0; i < pointMarkers_.size(); ++i) {
         const int points = protocol::MINI_EVENT_MILESTONES[i];
-        pointMarkers_[i] = &card.Spawn<MiniEventPointMarkerScript>("pointMarker" + std::to_string(i + 1), points);
-        pointMarkers_[i]->GetObject().position.x = BAR.width * (static_cast<float>(points) / BAR_POINTS - 0.5f);
+        pointMarkers_[i] =
+            &card.Spawn<MiniEventPointMarkerScript>("pointMarker" + std::to_string(i + 1), points);
+        pointMarkers_[i]->GetObject().position.x =
+            BAR.width * (static_cast<float>(points) / BAR_POINTS - 0.5f);
     }
 
     progressBarAnimator = &card.Add<Animator>();
-    progressBarAnimator->AddState("progressBarIntro", INTRO_SECONDS, Animator::Repeat::Once, [this](float time) {
-        pointsBarProgress->fillAmount = BarShare() * Animator::Progress(time, 0.2f, INTRO_SECONDS);
-        progressBarAnimator->GetObject().alpha = Animator::Progress(time, 0, 0.2f);
-    });
+    progressBarAnimator->AddState(
+        "progressBarIntro", INTRO_SECONDS, Animator::Repeat::Once, [this](float time) {
+            pointsBarProgress->fillAmount = BarShare() * Animator::Progress(time, 0.2f, INTRO_SECONDS);
+            progressBarAnimator->GetObject().alpha = Animator::Progress(time, 0, 0.2f);
+        });
     card.SetActive(false);
 }
 
 void MiniEventSceneScript::BuildKindPanel(const MiniEventKind& kind) {
     Object& panel = Plate(GetObject(), kind.panelName, Between(-300, -66, 300, -294));
     Picture(panel, "photo", {-230, 46, 108, 108}, kind.photo);
-    Text(panel, "title", Between(-160, 100, 284, 66), HEADING.Sized(25).Left().Colored(GOLD), "HOW TO COLLECT");
+    Text(panel, "title", Between(-160, 100, 284, 66), HEADING.Sized(25).Left().Colored(GOLD),
+         "HOW TO COLLECT");
     Text(panel, "text", Between(-160, 62, 284, -10), BODY.Sized(22).Left().Top(), kind.howTo);
 
     constexpr float WIDTH = 576;
@@ -70,7 +76,8 @@ void MiniEventSceneScript::BuildKindPanel(const MiniEventKind& kind) {
     for (std::size_t i = 0; i < count; ++i) {
         Object& cell = Plate(panel, "yield", {x, -59, pitch - 8, 80}, Surface::Well);
         Text(cell, "deed", {0, 20, pitch - 20, 24}, STRONG.Sized(20).Colored(MIST), kind.deeds[i]);
-        Stat(cell, "items", {6, -13, 104, 34}, kind.itemIcon, STRONG.Sized(26)).text->text = formatLongCurrency(kind.yields[i]);
+        Stat(cell, "items", {6, -13, 104, 34}, kind.itemIcon, STRONG.Sized(26)).text->text =
+            formatLongCurrency(kind.yields[i]);
         x += pitch;
     }
 }
@@ -83,9 +90,11 @@ void MiniEventSceneScript::BuildOutcomes() {
     exchangeListTotalItemsText = offer.itemsHeld;
     ongoingEventPanel->SetActive(false);
 
-    completedEventPanel = &Plate(GetObject(), "completedEventPanel", {0, OUTCOME_Y, 600, OFFER_HEIGHT}, Surface::Row);
+    completedEventPanel =
+        &Plate(GetObject(), "completedEventPanel", {0, OUTCOME_Y, 600, OFFER_HEIGHT}, Surface::Row);
     Picture(*completedEventPanel, "trophy", {-200, 0, 160, 160}, "iconTrophy");
-    Text(*completedEventPanel, "title", Between(-104, 86, 284, 36), TITLE.Sized(38).Left().Colored(GOLD), "EVENT COMPLETE!");
+    Text(*completedEventPanel, "title", Between(-104, 86, 284, 36), TITLE.Sized(38).Left().Colored(GOLD),
+         "EVENT COMPLETE!");
     Text(*completedEventPanel, "text", Between(-104, 28, 284, -100), BODY.Left().Top(),
          "All three rewards have been sent to your inbox. A new mini-event begins when this one ends.");
     completedEventPanel->SetActive(false);

@@ -54,7 +54,8 @@ void MiniEventSceneScript::Refresh() {
     exchangeListTotalItemsText->text = totalEventItemsText->text;
     totalGemsText->text = formatShortCurrency(MainThread::GetInstance().GetGems());
     pointsBarProgress->fillAmount = BarShare();
-    for (MiniEventPointMarkerScript* marker : pointMarkers_) marker->SetIsRedeemed(eventPoints >= marker->GetPoints());
+    for (MiniEventPointMarkerScript* marker : pointMarkers_)
+        marker->SetIsRedeemed(eventPoints >= marker->GetPoints());
     RefreshExpiryTime();
 }
 

@@ -30,7 +30,8 @@ QuestMapEventSceneScript::Progress::Progress(const ServerReply& reply)
 }
 
 QuestMapEventSceneScript::QuestMapEventSceneScript()
-    : EventScene({.statusEndpoint = "qme_status.php", .idKey = "qmeid", .load = &MainThread::GoToQuestMapEvent}) {}
+    : EventScene(
+          {.statusEndpoint = "qme_status.php", .idKey = "qmeid", .load = &MainThread::GoToQuestMapEvent}) {}
 
 void QuestMapEventSceneScript::OnStatus(const ServerReply& status, int eventID) {
     ReadProgressRanks(status, "qmepr");
@@ -103,7 +104,8 @@ void QuestMapEventSceneScript::OnShowProgressionRewards() {
 void QuestMapEventSceneScript::OnAdvance() {
     AssetManager::PlayClickSFX();
     if (moveTokens < GetCurrentCost()) {
-        return MainThread::GetInstance().ShowError(MOVE_FAILED, "NOT ENOUGH MOVE TOKENS",
+        return MainThread::GetInstance().ShowError(
+            MOVE_FAILED, "NOT ENOUGH MOVE TOKENS",
             "Collect more tokens from hero packs, clearing missions, and joining PVP.");
     }
     ServerRequest(this, "qme_move.php")
@@ -128,7 +130,8 @@ void QuestMapEventSceneScript::OnAdvanceSuccess(Step step) {
     pointsEarned = step.pointsEarned;
     prize_ = std::move(step.prize);
     bMovingForward = true;
-    MoveMarkerTo(QuestMapBoard::EndsLap(nodesCleared) ? QuestMapBoard::LAST_NODE : QuestMapBoard::NodeAfter(nodesCleared));
+    MoveMarkerTo(QuestMapBoard::EndsLap(nodesCleared) ? QuestMapBoard::LAST_NODE
+                                                      : QuestMapBoard::NodeAfter(nodesCleared));
 }
 
 void QuestMapEventSceneScript::OnAdvanceError(const RequestFailure& failure) {

@@ -27,7 +27,8 @@ void ScavengeEventSceneScript::Build() {
 
     Object& tabs = TabBar(screen);
     tasksTab_ = Tab(tabs, "tasksButton", 0, 3, "iconCheck", "TASKS", HANDLER(ShowTasksPanel));
-    howToPlayPanelButton = Tab(tabs, "howToPlayPanelButton", 1, 3, "iconHelp", "HOW TO PLAY", HANDLER(OnShowIntructions));
+    howToPlayPanelButton =
+        Tab(tabs, "howToPlayPanelButton", 1, 3, "iconHelp", "HOW TO PLAY", HANDLER(OnShowIntructions));
     rewardsPanelButton = Tab(tabs, "rewardsPanelButton", 2, 3, "iconGift", "REWARDS", HANDLER(OnShowRewards));
 
     tasksPanel = &screen.Spawn<ScavengeEventTasksPanelScript>("tasksPanel", *this);
@@ -38,17 +39,21 @@ void ScavengeEventSceneScript::Build() {
 void ScavengeEventSceneScript::BuildInstructions() {
     instructionsPanel = &GetObject().AddLayer("instructionsPanel");
     EventBanner(*instructionsPanel, BELOW_TABS, "scavengeBanner", "caption", "ONE QUEST AFTER ANOTHER");
-    Instructions(*instructionsPanel, BELOW_BANNER, SCREEN_BOTTOM + 14,
+    Instructions(
+        *instructionsPanel, BELOW_BANNER, SCREEN_BOTTOM + 14,
         {{"scavengeNoticeIcon", "READ THE TASKS",
           "Vizezedo sets one quest at a time. Each has three tasks, which you may do in any order."},
          {"iconMissions", "PLAY AS USUAL",
-          "Level up survivors and buildings, win missions, fight in PVP and open hero packs. It all counts by itself."},
+          "Level up survivors and buildings, win missions, fight in PVP and open hero packs. It all counts "
+          "by itself."},
          {"iconCheck", "CLAIM THE QUEST",
           "When all three tasks are complete, come back and claim. The reward is sent to your inbox."},
          {"iconLevelUp", "START ON THE NEXT",
-          "Each quest counts from zero once the one before it is claimed. The last one rewards you with a hero."},
+          "Each quest counts from zero once the one before it is claimed. The last one rewards you with a "
+          "hero."},
          {"iconTime", "MIND THE CLOCK",
-          "A quest can only be claimed while the event runs. The next event starts again from the first quest."}});
+          "A quest can only be claimed while the event runs. The next event starts again from the first "
+          "quest."}});
     instructionsPanel->SetActive(false);
 }
 
@@ -61,11 +66,13 @@ void ScavengeEventTasksPanelScript::Build() {
 
     taskListScrollRect = List(panel, "taskListScrollRect", Band(BELOW_BANNER, BELOW_BANNER - LIST_HEIGHT));
     taskListScrollRect->SetContentHeight(LIST_HEIGHT);
-    Object& canvas = taskListScrollRect->Content().AddChild("taskListCanvas", {0, 0, SCREEN_SIZE.x, LIST_HEIGHT});
+    Object& canvas =
+        taskListScrollRect->Content().AddChild("taskListCanvas", {0, 0, SCREEN_SIZE.x, LIST_HEIGHT});
     canvas.pivot.y = 1;
-    for (int number = 1; ScavengeEventTaskItem*& row : tasks_) {
+    for (int number = 1; ScavengeEventTaskItem * &row : tasks_) {
         row = &canvas.Spawn<ScavengeEventTaskItem>("task" + std::to_string(number), number);
-        row->GetObject().position.y = PITCH * static_cast<float>(1 - number) - ScavengeEventTaskItem::HEIGHT / 2;
+        row->GetObject().position.y =
+            PITCH * static_cast<float>(1 - number) - ScavengeEventTaskItem::HEIGHT / 2;
         ++number;
     }
     taskListCanvasTweenHandler = &canvas.Add<TweenHandler>();
@@ -79,7 +86,8 @@ void ScavengeEventTasksPanelScript::BuildReward(Object& card) {
     rewardText = Text(card, "rewardText", Between(-122, 74, 284, 26), HEADING.Sized(30).Left().Colored(GOLD));
     Text(card, "caption", {-62, -4, 120, 26}, STRONG.Sized(20).Colored(MIST).Left(), "TASKS DONE");
     rewardTaskReqText = Text(card, "rewardTaskReqText", {-62, -44, 120, 48}, TITLE.Sized(40).Left());
-    claimButton = TextButton(card, "claimButton", {156, -30, 252, 86}, Tone::Grey, "CLAIM", HANDLER(OnClaimReward));
+    claimButton =
+        TextButton(card, "claimButton", {156, -30, 252, 86}, Tone::Grey, "CLAIM", HANDLER(OnClaimReward));
     noticeBadge = Badge(claimButton->GetObject(), "noticeBadge", {120, 37});
 }
 

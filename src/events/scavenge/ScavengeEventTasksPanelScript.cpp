@@ -51,7 +51,8 @@ void ScavengeEventTaskItem::SetData(int taskType, int reqQty, int qty) {
     bar_->fillAmount = bComplete ? 1 : static_cast<float>(qty) / static_cast<float>(std::max(reqQty, 1));
 }
 
-void ScavengeEventTasksPanelScript::SetData(int eventID, const ScavengeQuest& quest, const Json& questEventData) {
+void ScavengeEventTasksPanelScript::SetData(int eventID, const ScavengeQuest& quest,
+                                            const Json& questEventData) {
     scavengeEventID = eventID;
     std::size_t done = 0;
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
@@ -63,9 +64,10 @@ void ScavengeEventTasksPanelScript::SetData(int eventID, const ScavengeQuest& qu
 
 bool ScavengeEventTasksPanelScript::SetTask(ScavengeEventTaskItem& row, int taskType, int reqQty,
                                             const Json& questEventData) {
-    const int count = ScavengeEventData::IsNonEssentialTask(taskType)
-                          ? ToInt(MainThread::GetInstance().GetItemQty(ScavengeEventData::GetItemID(taskType)))
-                          : questEventData[std::to_string(taskType)].AsInt();
+    const int count =
+        ScavengeEventData::IsNonEssentialTask(taskType)
+            ? ToInt(MainThread::GetInstance().GetItemQty(ScavengeEventData::GetItemID(taskType)))
+            : questEventData[std::to_string(taskType)].AsInt();
     row.SetData(taskType, reqQty, std::min(count, reqQty));
     return count >= reqQty;
 }
@@ -94,7 +96,8 @@ void ScavengeEventTasksPanelScript::Show() {
 
 void ScavengeEventTasksPanelScript::OnClaimReward() {
     if (!noticeBadge->IsActiveSelf()) {
-        return MainThread::GetInstance().ShowError(CLAIM_ERROR, "TASKS ARE INCOMPLETE",
+        return MainThread::GetInstance().ShowError(
+            CLAIM_ERROR, "TASKS ARE INCOMPLETE",
             "You need to complete all tasks in order to claim the current Vizezedo's Quest reward.");
     }
     ServerRequest(this, "se_claim.php")

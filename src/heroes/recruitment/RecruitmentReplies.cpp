@@ -1,11 +1,11 @@
 #include "heroes/recruitment/RecruitmentReplies.h"
 
-#include "data/items/MiniEventYields.h"
 #include "core/MainThread.h"
 #include "core/ServerReply.h"
 #include "data/MathLibrary.h"
 #include "data/Rows.h"
 #include "data/heroes/HeroDB.h"
+#include "data/items/MiniEventYields.h"
 #include "data/protocol/Recruitment.h"
 #include "heroes/FreeResource.h"
 #include "platform/Numbers.h"

@@ -1,12 +1,12 @@
 #include "camp/menus/buildings/UpgradeBuildingMenuItem.h"
 
-#include "data/items/MiniEventYields.h"
 #include "camp/RoomScript.h"
 #include "camp/menus/CurrentCamp.h"
 #include "camp/menus/MiniEventFinds.h"
 #include "camp/menus/buildings/UpgradeBuildingMenuPanel.h"
 #include "core/MainThread.h"
 #include "data/camp/BuildingDB.h"
+#include "data/items/MiniEventYields.h"
 #include "data/missions/ScavengeEventData.h"
 #include "platform/Numbers.h"
 #include "platform/Strings.h"
@@ -168,7 +168,8 @@ void UpgradeBuildingMenuItem::Collect() {
 }
 
 void UpgradeBuildingMenuItem::CheckMiniEvent(bool bNewBuilding) {
-    FindGoldHammers(bNewBuilding ? MiniEventYields::HAMMERS_FOR_NEW_BUILDING : MiniEventYields::HAMMERS_FOR_UPGRADE);
+    FindGoldHammers(bNewBuilding ? MiniEventYields::HAMMERS_FOR_NEW_BUILDING
+                                 : MiniEventYields::HAMMERS_FOR_UPGRADE);
     mainThread.CountScavengeTask(ScavengeEventData::TASK_LEVEL_UP_BUILDINGS);
 }
 

@@ -1,9 +1,9 @@
 #include "camp/menus/survivors/SummonSurvivorPopup.h"
 
-#include "data/items/MiniEventYields.h"
 #include "camp/menus/CurrentCamp.h"
 #include "camp/menus/MiniEventFinds.h"
 #include "core/MainThread.h"
+#include "data/items/MiniEventYields.h"
 #include "data/survivors/SurvivorDB.h"
 #include "platform/Numbers.h"
 #include "platform/widgets/Label.h"
