@@ -31,7 +31,7 @@ Object& CampTab::BuildFrame(std::string title, Sprite icon, std::string_view lis
 
     Object& header = container->AddChild("header", Band(TOP, LIST_TOP));
     Picture(header, "icon", {-276, -1, 52, 52}, std::move(icon));
-    Text(header, "title", Between(-242, 34, -40, -4), HEADING.Left(), std::move(title));
+    Text(header, "title", Between(-242, 32, -80, -4), HEADING.Left(), std::move(title));
     upgradesMenuNotice = Badge(header, "upgradesMenuNotice", {-296, 20});
     closeButton = CloseButton(header, {275, -1}, HANDLER(Hide));
     SetActive(false);

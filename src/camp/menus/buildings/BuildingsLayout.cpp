@@ -23,7 +23,9 @@ Image* FramedPhoto(Object& frame) {
 void UpgradeBuildingMenuPanel::Build() {
     Object& header = BuildFrame("BUILDINGS", "iconBuildings", "buildingsPanelScrollRect");
     totalBuildersText =
-        Text(header, "totalBuildersText", Between(-242, -4, 100, -32), STRONG.Colored(MIST).Left());
+        Text(header, "totalBuildersText", Between(-242, -4, 100, -30), STRONG.Colored(MIST).Left());
+    fullyGrownNote_ = Text(*panelCanvas, "fullyGrownNote", {0, 0, 560, 60}, BODY.Colored(MIST),
+                           "This camp is as large as it gets.");
 }
 
 void UpgradeBuildingMenuItem::Build() {
@@ -89,8 +91,8 @@ void ConstructMenuItem::Build() {
     Object& row = Row(GetObject(), 140);
     row.size.x = ConstructPopup::LIST_WIDTH;
 
-    buildingNameBar = Strip(row, "buildingNameBar", Between(-240, 62, 240, 32), WHITE);
-    buildingNameBar->GetObject().alpha = 0.14f;
+    Strip(row, "nameGround", Between(-240, 62, 240, 32), INK.WithAlpha(0.75f));
+    buildingNameBar = Strip(row, "buildingNameBar", Between(-240, 32, 240, 30), WHITE);
     buildingNameText = Text(row, "buildingNameText", Between(-232, 62, 100, 32), STRONG.Left());
     const IconText bonus =
         HidableStat(row, "bonusText", Between(110, 60, 238, 34), {}, STRONG.Sized(20), "bonusIcon");

@@ -28,6 +28,7 @@ void UpgradeBuildingMenuPanel::Init() {
     expansionItem = &UpgradeExpansionMenuItem::Take(*panelCanvas, RowPosition(lastPlace));
     if (room.roomID + 1 < MAX_CAMPS)
         unlockNewRoomItem = &UnlockNewRoomMenuItem::Take(*panelCanvas, RowPosition(lastPlace));
+    fullyGrownNote_->GetObject().position = RowPosition(lastPlace);
     FitList(lastPlace, SCROLL_PADDING);
     Refresh();
 }
@@ -56,14 +57,12 @@ void UpgradeBuildingMenuPanel::Refresh() {
 bool UpgradeBuildingMenuPanel::RefreshLastRow() {
     const bool bCanGrow = CurrentCamp().expansionLevel < CurrentCamp().GetMaxExpansions();
     expansionItem->SetActive(bCanGrow && bShowExpandItem);
-    if (bCanGrow) {
-        if (unlockNewRoomItem) unlockNewRoomItem->SetActive(false);
-        expansionItem->Refresh();
-        return bShowExpandItem && expansionItem->HasNotice();
-    }
-    if (!unlockNewRoomItem) return false;
-    unlockNewRoomItem->Refresh();
-    return unlockNewRoomItem->HasNotice();
+    expansionItem->Refresh();
+    if (unlockNewRoomItem) bCanGrow ? unlockNewRoomItem->SetActive(false) : unlockNewRoomItem->Refresh();
+
+    const bool bCanSettle = unlockNewRoomItem && unlockNewRoomItem->GetObject().IsActiveSelf();
+    fullyGrownNote_->SetActive(!bCanGrow && !bCanSettle);
+    return bCanSettle ? unlockNewRoomItem->HasNotice() : bCanGrow && bShowExpandItem && expansionItem->HasNotice();
 }
 
 void UpgradeBuildingMenuPanel::SpeedUp(UpgradeBuildingMenuItem& row, int cost) {

@@ -45,6 +45,7 @@ private:
     void OnSpeedUpSuccess();
 
     Label* totalBuildersText = nullptr;
+    Label* fullyGrownNote_ = nullptr;
     UpgradeBuildingMenuItem* upgradeBuildingMenuItem = nullptr;  ///< the last one sped up
     int lastExpansionChecked = 0;
     int totalConstructions = 0;

@@ -14,7 +14,7 @@ using namespace theme;
 void UpgradeSurvivorMenuPanel::Build() {
     Object& header = BuildFrame("SURVIVORS", "iconSurvivors", "survivorPanelScrollRect");
     totalSurvivorsText =
-        Text(header, "totalSurvivorsText", Between(-242, -4, -80, -32), STRONG.Colored(MIST).Left());
+        Text(header, "totalSurvivorsText", Between(-242, -4, -80, -30), STRONG.Colored(MIST).Left());
 
     Object& cap = Plate(header, "levelCap", {8, -1, 164, 58}, Surface::Well);
     Picture(cap, "icon", {-54, 0, 36, 36}, "iconLevelUp");
@@ -83,10 +83,11 @@ void UpgradeSurvivorMenuItem::Build() {
     BuildPortrait(detailsButton);
     MakeInfoButton(detailsButton, HANDLER(OnShowDetails));
 
-    bar = Strip(row, "bar", Between(TEXT_LEFT - 6, 54, TEXT_RIGHT + 2, 3), WHITE);
-    bar->GetObject().alpha = 0.1f;
-    BuildIdentity(row, Between(TEXT_LEFT, 53, TEXT_RIGHT - 4, 3), 22, 20);
-    BuildYields(row, Between(TEXT_LEFT, -1, TEXT_RIGHT, -53), 20);
+    // The darker class colours need a darker ground than the row's.
+    Strip(row, "nameGround", Between(TEXT_LEFT - 6, 55, TEXT_RIGHT + 2, 2), INK.WithAlpha(0.75f));
+    bar = Strip(row, "bar", Between(TEXT_LEFT - 6, 2, TEXT_RIGHT + 2, 0), WHITE);
+    BuildIdentity(row, Between(TEXT_LEFT, 54, TEXT_RIGHT - 4, 4), 22, 20);
+    BuildYields(row, Between(TEXT_LEFT, -3, TEXT_RIGHT, -55), 20);
 
     BuildRow(row, "LEVEL UP", "iconFood", HANDLER(PurchaseUpgrade), {BUTTON.x, 9, BUTTON.width, 88});
     BuildPerkBar(row, {BUTTON.x, -45, BUTTON.width - 4, 14});
@@ -104,23 +105,26 @@ void SummonSurvivorMenuItem::Build() {
 }
 
 void SummonSurvivorPopup::BuildContents() {
+    // clang-format off
     const struct {
-        std::string kind;  // in its widgets' names
-        const char* photo;
         const char* title;
         const char* promise;
+        const char* photo;
         Color color;
+        const char* totalName;
+        const char* buttonName;
         Action use;
     } radios[] = {
-        {"Common", "basicRadioPhoto", "BASIC RADIO", "Anyone may answer.", SurvivorData::RARITY_COLOR_COMMON,
-         HANDLER(UseCommonRadio)},
-        {"Uncommon", "blueRadioPhoto", "BLUE RADIO", "Uncommon or better.",
-         SurvivorData::RARITY_COLOR_UNCOMMON, HANDLER(UseUncommonRadio)},
-        {"Rare", "goldenRadioPhoto", "GOLDEN RADIO", "Rare or better.", SurvivorData::RARITY_COLOR_RARE,
-         HANDLER(UseRareRadio)},
-        {"Heroic", "superRadioPhoto", "SUPER RADIO", "Always heroic.", SurvivorData::RARITY_COLOR_HEROIC,
-         HANDLER(UseHeroicRadio)},
+        {"BASIC RADIO",  "Anyone may answer.",  "basicRadioPhoto",  SurvivorData::RARITY_COLOR_COMMON,
+         "totalCommonRadioText",   "useCommonRadioButton",   HANDLER(UseCommonRadio)},
+        {"BLUE RADIO",   "Uncommon or better.", "blueRadioPhoto",   SurvivorData::RARITY_COLOR_UNCOMMON,
+         "totalUncommonRadioText", "useUncommonRadioButton", HANDLER(UseUncommonRadio)},
+        {"GOLDEN RADIO", "Rare or better.",     "goldenRadioPhoto", SurvivorData::RARITY_COLOR_RARE,
+         "totalRareRadioText",     "useRareRadioButton",     HANDLER(UseRareRadio)},
+        {"SUPER RADIO",  "Always heroic.",      "superRadioPhoto",  SurvivorData::RARITY_COLOR_HEROIC,
+         "totalHeroicRadioText",   "useHeroicRadioButton",   HANDLER(UseHeroicRadio)},
     };
+    // clang-format on
 
     Object& card = *PopupCard(GetObject(), {572, 732}, "RADIO CALLS", "iconRadio").plate;
     CloseButton(card, {243, 328}, HANDLER(OnClose));
@@ -132,8 +136,8 @@ void SummonSurvivorPopup::BuildContents() {
              radio.title);
         Text(row, "promise", Between(-142, 16, 104, -12), BODY.Sized(20).Left(), radio.promise);
         radios_[i].total =
-            Text(row, "total" + radio.kind + "RadioText", Between(-142, -18, 104, -48), STRONG.Left());
-        radios_[i].button = TextButton(row, "use" + radio.kind + "RadioButton", {186, 0, 140, 84},
+            Text(row, radio.totalName, Between(-142, -18, 104, -48), STRONG.Left());
+        radios_[i].button = TextButton(row, radio.buttonName, {186, 0, 140, 84},
                                        enabledButtonImage, "CALL", radio.use);
     }
     Text(card, "hint", {0, -308, 520, 60}, BODY.Sized(20).Colored(MIST),
