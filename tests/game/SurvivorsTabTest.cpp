@@ -87,6 +87,14 @@ TEST_F(SurvivorsTabTest, ALevelUpStopsWhereTheFoodOrTheCapDoes) {
     EXPECT_EQ(LastSound(), "sfxButtonClickAlt");
 }
 
+TEST_F(SurvivorsTabTest, TheTabCanBeOpenedAgainWhileItCloses) {
+    Open(SampleSave::Early);
+    Tap("Hide");
+    Press("survivorsButton");
+    Tap("ToggleMultiplier");
+    EXPECT_EQ(Text("multiplierText"), "x5");
+}
+
 TEST_F(SurvivorsTabTest, RowsFollowTheBoostAndTheDetailsLeaveItOut) {
     Open(SampleSave::Early);
     const std::string plain = Text(Row(1) + "foodText");

@@ -6,7 +6,7 @@ namespace ember {
 namespace {
 
 Object* Topmost(Object& object, const Placement& parent, Vec2 point, bool bInClip) {
-    if (!object.IsActive()) return nullptr;
+    if (!object.IsActive() || object.blocking == Object::Blocking::Never) return nullptr;
     const Placement placement = parent.Child(object.OriginInParent(), object.scale, object.rotation);
     const bool bInside = bInClip && placement.ToScreen(object.LocalRect()).Contains(point);
     const auto& children = object.Children();

@@ -40,6 +40,7 @@ public:
         None,
         Rectangle,
         Screen,  ///< modal: nothing drawn before it can be tapped, wherever and however small it is
+        Never,   ///< taps pass through it and all its descendants, controls included
     };
 
     std::string name;

@@ -23,6 +23,7 @@ void MenuPanel::Show() {
     Init();
     RefreshCamp();
     tweenHandler->onCompleteCallback = nullptr;  // a closing that is under way is called off
+    container->blocking = Object::Blocking::None;
     SlideIn(*tweenHandler, RISING);
     SetActive(true);
     AssetManager::PlayClickSFX();
@@ -31,6 +32,7 @@ void MenuPanel::Show() {
 void MenuPanel::Hide() {
     Init();
     AssetManager::PlayClickSFX();
+    container->blocking = Object::Blocking::Never;  // the buttons that it covered work again at once
     tweenHandler->SetTargetAlpha(0, FADE_SECONDS);
     tweenHandler->SetTargetPos(tweenHandler->origPos.x, tweenHandler->origPos.y - SINK);
     tweenHandler->onCompleteCallback = Bind(this, &MenuPanel::HideUI);

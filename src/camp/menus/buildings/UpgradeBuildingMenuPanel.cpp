@@ -62,7 +62,8 @@ bool UpgradeBuildingMenuPanel::RefreshLastRow() {
 
     const bool bCanSettle = unlockNewRoomItem && unlockNewRoomItem->GetObject().IsActiveSelf();
     fullyGrownNote_->SetActive(!bCanGrow && !bCanSettle);
-    return bCanSettle ? unlockNewRoomItem->HasNotice() : bCanGrow && bShowExpandItem && expansionItem->HasNotice();
+    return bCanSettle ? unlockNewRoomItem->HasNotice()
+                      : bCanGrow && bShowExpandItem && expansionItem->HasNotice();
 }
 
 void UpgradeBuildingMenuPanel::SpeedUp(UpgradeBuildingMenuItem& row, int cost) {

@@ -135,10 +135,9 @@ void SummonSurvivorPopup::BuildContents() {
         Text(row, "title", Between(-142, 52, 104, 18), HEADING.Sized(26).Colored(radio.color).Left(),
              radio.title);
         Text(row, "promise", Between(-142, 16, 104, -12), BODY.Sized(20).Left(), radio.promise);
-        radios_[i].total =
-            Text(row, radio.totalName, Between(-142, -18, 104, -48), STRONG.Left());
-        radios_[i].button = TextButton(row, radio.buttonName, {186, 0, 140, 84},
-                                       enabledButtonImage, "CALL", radio.use);
+        radios_[i].total = Text(row, radio.totalName, Between(-142, -18, 104, -48), STRONG.Left());
+        radios_[i].button =
+            TextButton(row, radio.buttonName, {186, 0, 140, 84}, enabledButtonImage, "CALL", radio.use);
     }
     Text(card, "hint", {0, -308, 520, 60}, BODY.Sized(20).Colored(MIST),
          "Missions turn up more radios, and the shop sells them.");
