@@ -18,6 +18,10 @@ public:
         driver_->Sample(SampleSave::Late);
         driver_->Start();
         driver_->Wait(10);
+        while (!driver_->FindAll("popupContainer/OnClose").empty()) {
+            driver_->Tap("popupContainer/OnClose");
+            driver_->Wait(1);
+        }
     }
     ~LateGameRun() {
         driver_.reset();
