@@ -10,8 +10,8 @@ void EventBoss::Build() {
     Object& figure = GetObject();
     figure.size = {116, 176};
     Tappable(figure, HANDLER(OnTap));
-    Picture(figure, "figure", {0, -24, 96, 128}, event_.figure);
-    Object& sign = Plate(figure, "sign", {0, 64, 116, 48}, Surface::Well);
+    Picture(figure, "figure", {0, 22, 96, 128}, event_.figure);
+    Object& sign = Plate(figure, "sign", {0, -64, 116, 48}, Surface::Well);
     endsInText = Text(sign, "endsInText", {0, 0, 102, 42}, NOTE.Sized(17).Colored(GOLD), "EVENT");
 }
 

@@ -94,7 +94,7 @@ void ScavengeEventTasksPanelScript::BuildReward(Object& card) {
 void ScavengeEventTaskItem::Build() {
     Object& row = GetObject();
     row.size = {600, HEIGHT};
-    Dress(row, Surface::Row);
+    Dress(row, Surface::Panel);
     portrait = Picture(row, "portrait", {-224, 0, 120, 120});
     checkMark = Picture(row, "checkMark", {-184, -40, 56, 56}, "iconCheck");
     titleText = Text(row, "titleText", Between(-148, 64, 80, 32), HEADING.Sized(25).Left().Colored(SKY));

@@ -1,0 +1,62 @@
+#include "EventTest.h"
+#include "data/missions/ScavengeEventData.h"
+
+namespace ember {
+namespace {
+
+class ScavengeTest : public EventTest {
+protected:
+    void SetUp() override { StartOn(SCAVENGE_DAY); }
+};
+
+TEST_F(ScavengeTest, FinishesTheFirstQuestAndStartsTheNextFromZero) {
+    Game().CountScavengeTask(ScavengeEventData::TASK_LEVEL_UP_SURVIVORS, 25);
+    Game().CountScavengeTask(ScavengeEventData::TASK_COMPLETE_QUEST_ALL, 1.9);
+    Game().CountScavengeTask(ScavengeEventData::TASK_PVP_VICTORY);  // only the server's count holds
+    Press("randomEventButton");
+    EXPECT_EQ(Text("task1/qtyText"), "10/10");
+    EXPECT_EQ(Text("task3/statusText"), "INCOMPLETE");
+    EXPECT_EQ(Text("rewardTaskReqText"), "2/3");
+    EXPECT_EQ(Text("rewardText"), "100 x ELITE TOKENS");
+    Tap("OnClaimReward");
+    EXPECT_EQ(ReadPopup()[1], "TASKS ARE INCOMPLETE");
+    EXPECT_TRUE(Requests("se_claim.php").empty());
+    Press("OnBack");
+
+    StartDuel(FEEBLE);
+    for (int attack = 0; attack < 3; ++attack) {
+        Press("OnAttack");
+        CloseNotices();
+    }
+    Press("OnContinue");
+    Press("OnBack");
+    Press("randomEventButton");
+    EXPECT_TRUE(Exists("claimButton/noticeBadge"));
+    Press("OnClaimReward");
+    EXPECT_EQ(ReadPopup()[0], "QUEST COMPLETE");
+    EXPECT_EQ(Text("currentlyAtText"), "QUEST #2");
+    EXPECT_EQ(Text("task2/qtyText"), "0/5");
+
+    Press("OnShowRewards");
+    EXPECT_EQ(Count("PvpRewardInfoItem"), 8);
+    EXPECT_EQ(Count("COMPLETED"), 1);
+    Press("OnShowIntructions");
+    Press("OnBack");
+    EXPECT_TRUE(Exists("tasksPanel"));
+    EXPECT_FALSE(Exists("instructionsPanel") || Exists("questsListPanel"));
+}
+
+TEST_F(ScavengeTest, AMalformedQuestLosesOnlyItsRow) {
+    Amend("se_status.php", [](Json& status) {
+        Json table = Json::Parse(status["q"].Text());
+        status.Set("q", table.Set("q2", "broken").ToString()).Set("qi", "8");
+    });
+    Press("randomEventButton");
+    EXPECT_TRUE(SpriteName("rewardPortrait").starts_with("hero"));
+    Press("OnShowRewards");
+    EXPECT_EQ(Count("PvpRewardInfoItem"), 7);
+    EXPECT_EQ(Text("PvpRewardInfoItem#1/rankNameText"), "Vizezedo's Quest #3");
+}
+
+}  // namespace
+}  // namespace ember
