@@ -8,7 +8,8 @@
 namespace ember {
 namespace {
 
-/// The stage's place on the canvas, chosen so that an event's figure stands just off the land's far edge.
+/// The stage's place on the canvas, chosen so that an event's figure stands at the land's far edge, clear of
+/// the buttons.
 constexpr Vec2 ORIGIN{-250, 70};
 /// The view centres this far above a tile's own origin, to take in what stands on it.
 constexpr Vec2 EYE_LEVEL{14, 70};

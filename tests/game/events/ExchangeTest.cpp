@@ -25,7 +25,8 @@ TEST_F(GatherEventTest, JoinsExchangesAndReadsTheLists) {
     EXPECT_FALSE(Exists("exchangeNoticeBadge"));
 
     Tap("OnExchangeItems");
-    EXPECT_EQ(ReadPopup()[2], "You don't have enough FIREWORKS to exchange. Gather more from event missions.");
+    EXPECT_EQ(ReadPopup()[2],
+              "You don't have enough FIREWORKS to exchange. Gather more from event missions.");
     EXPECT_EQ(Requests("ge_exchange.php").size(), 1U);
 
     Game().AddItem(FIREWORKS, 400);
@@ -48,9 +49,8 @@ TEST_F(GatherEventTest, JoinsExchangesAndReadsTheLists) {
 
 TEST_F(GatherEventTest, TheTitleFollowsTheEventFromBeforeItsStartToAfterItsEnd) {
     StartOn(GATHER_DAY);
-    Amend("ge_status.php", [](Json& status) {
-        status.Set("ds", NumberText(status["st"].AsNumber() + 5)).Set("d", "5");
-    });
+    Amend("ge_status.php",
+          [](Json& status) { status.Set("ds", NumberText(status["st"].AsNumber() + 5)).Set("d", "5"); });
     Press("randomEventButton");
     EXPECT_TRUE(Text("seasonEndsInText").starts_with("THIS EVENT STARTS IN"));
     EXPECT_FALSE(Exists("joinButton"));

@@ -33,7 +33,10 @@ protected:
     }
 
     static std::vector<HttpResponse> BadReplies() {
-        return {{.status = 500}, {.status = 200, .body = " "}, {.status = 200, .body = "<html>"}, {.status = 200, .body = R"({"p":"many"})"}};
+        return {{.status = 500},
+                {.status = 200, .body = " "},
+                {.status = 200, .body = "<html>"},
+                {.status = 200, .body = R"({"p":"many"})"}};
     }
 };
 
@@ -55,7 +58,10 @@ TEST_F(EventFailuresTest, AFailedMoveKeepsTheTokens) {
     StartOn(QUEST_MAP_DAY);
     Amend("qme_status.php", [](Json& status) { status.Set("t", "5"); });
     Press("randomEventButton");
-    ExpectRecovers({"qme_move.php", "OnAdvance", "CONNECTION ERROR", {"MOVE FAILED", "UNABLE TO MOVE FORWARD", "Not today."}});
+    ExpectRecovers({"qme_move.php",
+                    "OnAdvance",
+                    "CONNECTION ERROR",
+                    {"MOVE FAILED", "UNABLE TO MOVE FORWARD", "Not today."}});
     EXPECT_EQ(Text("totalEventTokensText"), "5");
 }
 
@@ -65,8 +71,12 @@ TEST_F(EventFailuresTest, AFailedClaimKeepsTheCounts) {
     Game().CountScavengeTask(ScavengeEventData::TASK_COMPLETE_QUEST_ALL);
     Amend("se_status.php", [](Json& status) { status.Set("qd", R"({"4":"1"})"); });
     Press("randomEventButton");
-    ExpectRecovers({"se_claim.php", "OnClaimReward", "CLAIM ERROR", {"EXCHANGE ERROR", "FAILED TO CLAIM REWARD", "Not today."}});
-    EXPECT_EQ(Game().GetItemQty(ScavengeEventData::GetItemID(ScavengeEventData::TASK_LEVEL_UP_SURVIVORS)), 10);
+    ExpectRecovers({"se_claim.php",
+                    "OnClaimReward",
+                    "CLAIM ERROR",
+                    {"EXCHANGE ERROR", "FAILED TO CLAIM REWARD", "Not today."}});
+    EXPECT_EQ(Game().GetItemQty(ScavengeEventData::GetItemID(ScavengeEventData::TASK_LEVEL_UP_SURVIVORS)),
+              10);
 }
 
 TEST_F(EventFailuresTest, AStatusThatCannotBeUsedLeadsBackToTheCamp) {
@@ -81,10 +91,13 @@ TEST_F(EventFailuresTest, AStatusThatCannotBeUsedLeadsBackToTheCamp) {
         {&MainThread::GoToMiniEvent, "me_status.php", R"({"ur":"0","meid":"3","p":"x"})", UNAVAILABLE},
         {&MainThread::GoToMiniEvent, "me_status.php", R"({"ur":"0","meid":"0"})", "THIS EVENT IS OVER"},
         {&MainThread::GoToQuestMapEvent, "qme_status.php", R"({"ur":"0","qmeid":"0"})", "EVENT HAS ENDED"},
-        {&MainThread::GoToQuestMapEvent, "qme_status.php", R"({"ur":"0","qmeid":"3","qmepr":{"r0":"5"},"p":"0","n":"-9","t":"0"})", UNAVAILABLE},
+        {&MainThread::GoToQuestMapEvent, "qme_status.php",
+         R"({"ur":"0","qmeid":"3","qmepr":{"r0":"5"},"p":"0","n":"-9","t":"0"})", UNAVAILABLE},
         {&MainThread::GoToScavengeEvent, "se_status.php", R"({"ur":"0","seid":"0"})", "EVENT HAS ENDED"},
-        {&MainThread::GoToScavengeEvent, "se_status.php", R"({"ur":"0","seid":"3","q":{"q1":{}},"qi":"2"})", "EVENT HAS ENDED"},
-        {&MainThread::GoToScavengeEvent, "se_status.php", R"({"ur":"0","seid":"3","q":{"q1":{}},"qi":"1"})", UNAVAILABLE},
+        {&MainThread::GoToScavengeEvent, "se_status.php", R"({"ur":"0","seid":"3","q":{"q1":{}},"qi":"2"})",
+         "EVENT HAS ENDED"},
+        {&MainThread::GoToScavengeEvent, "se_status.php", R"({"ur":"0","seid":"3","q":{"q1":{}},"qi":"1"})",
+         UNAVAILABLE},
     };
     StartOn(QUEST_MAP_DAY);
     for (const auto& [open, endpoint, status, subtitle] : cases) {

@@ -12,7 +12,9 @@ protected:
     /// Each brings at least 150 move tokens.
     void ReportMissions(int count) {
         for (int i = 0; i < count; ++i) {
-            ServerRequest(&Game(), "qme_mission.php").Param("qmeid", Game().GetQuestMapEventID()).Send([](const ServerReply&) {});
+            ServerRequest(&Game(), "qme_mission.php")
+                .Param("qmeid", Game().GetQuestMapEventID())
+                .Send([](const ServerReply&) {});
             Wait(0.1);
             Away(600);
             CloseNotices();
@@ -28,7 +30,8 @@ protected:
     }
 
     void ExpectMarkerInViewOn(int node) {
-        EXPECT_EQ(GetDriver().Find("mapMarker").position, GetDriver().Find("node" + std::to_string(node)).position);
+        EXPECT_EQ(GetDriver().Find("mapMarker").position,
+                  GetDriver().Find("node" + std::to_string(node)).position);
         const Rect view = RectOf("mainPanelScrollRect");
         const Rect foot = RectOf("mapMarker");
         EXPECT_GE(RectOf("mapMarker/pin").y, view.y);
