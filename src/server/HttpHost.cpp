@@ -60,7 +60,7 @@ MHD_Result Send(MHD_Connection* connection, Reply reply) {
     return result;
 }
 
-MHD_Result OnRequest(void* server, MHD_Connection* connection, const char* url, const char* method,
+MHD_Result OnRequest(void* server, MHD_Connection* connection, const char* /*url*/, const char* method,
                      const char* /*version*/, const char* /*body*/, std::size_t* bodySize, void** state) {
     if (std::strcmp(method, MHD_HTTP_METHOD_GET) != 0) {
         return Send(connection, ErrorReply(HTTP_METHOD_NOT_ALLOWED, "Only GET is served."));
@@ -73,7 +73,7 @@ MHD_Result OnRequest(void* server, MHD_Connection* connection, const char* url, 
         return MHD_YES;
     }
 
-    const std::string_view path = url;
+    const std::string_view path = std::string_view(incoming.address).substr(0, incoming.address.find('?'));
     const bool bOurs = path.starts_with(ROOT) && path.substr(ROOT.size()).starts_with('/');
     const std::string_view endpoint = bOurs ? path.substr(ROOT.size() + 1) : "";
     return Send(connection, static_cast<GameServer*>(server)->Handle(endpoint, Url::QueryOf(incoming.address),

@@ -137,7 +137,8 @@ TEST_F(PvpLobbyTest, ReadsTheThreeListsWithOneRequestEach) {
     JoinSeason();
     Tap("OnShowRanksAndRewards");
     Wait(1);
-    EXPECT_EQ(Texts("PvpRewardInfoItem#1"), (Strings{"PUNK TIER", "150 POINTS NEEDED", "x10", "x100"}));
+    EXPECT_EQ(Texts("PvpRewardInfoItem#1"),
+              (Strings{"PUNK TIER", "150 POINTS NEEDED", "x10", "Gems", "x100", "Friend points"}));
     Press("OnShowLeaderboards");
     EXPECT_TRUE(Text("PvpLeaderboardItem/usernameText").starts_with("#1. "));
     EXPECT_FALSE(Exists("PvpRewardInfoItem"));

@@ -97,6 +97,26 @@ TEST_F(Transfer, MovesTheGameAndDuplicatesNothing) {
     EXPECT_THAT(old.Inbox(), IsEmpty());
 }
 
+TEST_F(Transfer, BringsTheBetterStandingAndTheBoughtBattleTokens) {
+    Client old = Device("old");
+    Client fresh = Device("new");
+    old.JoinSeason("Annie");
+    old.WinDuel();
+    old.Buy("gems70");
+    old.Ask("shop.php", {{"si", "battle_tokens"}});
+    old.Ask("save.php", {{"d", SAVE}});
+    fresh.JoinSeason("Newcomer");
+    const Json before = old.Ask("pvp_status.php");
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        fresh.Ask("retrieve.php", {{"rc", old.RetrievalCode()}, {"c", "retrieve"}});
+        for (const char* member : {"bp", "bt"})
+            EXPECT_EQ(fresh.Ask("pvp_status.php")[member].Text(), before[member].Text()) << member;
+        EXPECT_EQ(old.Ask("pvp_status.php")["bp"].AsInt(), 0);
+        EXPECT_EQ(old.Ask("pvp_status.php")["bt"].AsInt(), 200);
+    }
+}
+
 TEST_F(Transfer, OnesOwnCodeChangesNothing) {
     const Client ann = Device("ann");
     ann.Buy("gems440");

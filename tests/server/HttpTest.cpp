@@ -92,7 +92,7 @@ TEST_F(Http, AnswersNothingButItsEndpoints) {
     const HttpHost host(*server, anyPort);
     const std::string origin = host.BaseUrl().substr(0, host.BaseUrl().rfind('/'));
     for (const char* path : {"/", "/emho", "/emho/", "/emho/nothing.php", "/check.php", "/emhox/check.php",
-                             "/emho/a/check.php"}) {
+                             "/emho/a/check.php", "/emho/check.php%00x"}) {
         EXPECT_EQ(Fetch(origin + path + "?uid=a&p=2").status, HTTP_NOT_FOUND) << path;
     }
     EXPECT_EQ(Fetch(origin + "/emho/check.php?uid=a&p=2", "a=form").status, HTTP_METHOD_NOT_ALLOWED);

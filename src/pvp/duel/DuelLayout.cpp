@@ -11,14 +11,18 @@ using namespace theme;
 namespace {
 
 constexpr float REPORTS_TOP = -160;
-constexpr float REPORTS_BOTTOM = -448;
-constexpr float BUTTONS_Y = -508;
+constexpr float REPORTS_BOTTOM = -436;
+constexpr float BUTTONS_Y = -514;
+constexpr float BUTTON_HEIGHT = 92;
 
 }  // namespace
 
 void DuelSceneScript::Build() {
     Object& scene = GetObject();
     Background(scene, "duelBackground");
+    Strip(scene, "footer", Band(REPORTS_TOP + 6, SCREEN_BOTTOM), PANEL);
+    Text(scene, "hint", {0, REPORTS_BOTTOM - 16, ROW_WIDTH, 26}, BODY.Sized(20).Colored(MIST),
+         "Cripple to weaken them. Win three attacks before you lose three.");
     player_ = &scene.Spawn<DuelSide>("playerSide", DuelSide::Who::Player);
     target_ = &scene.Spawn<DuelSide>("targetSide", DuelSide::Who::Target);
     Picture(scene, "swords", {0, 366, 56, 56}, "iconPvp");
@@ -32,7 +36,7 @@ void DuelSceneScript::BuildButtons() {
     Object& scene = GetObject();
     const auto addMove = [&scene](std::string_view name, float x, Tone tone, const char* caption, int cost,
                                   Action action) {
-        PushButton* button = PriceButton(scene, name, {x, BUTTONS_Y, 232, 100}, tone, caption,
+        PushButton* button = PriceButton(scene, name, {x, BUTTONS_Y, 232, BUTTON_HEIGHT}, tone, caption,
                                          "iconBattleToken", std::move(action));
         button->caption->style.size = 30;
         button->caption->GetObject().size.y = 36;
@@ -44,15 +48,16 @@ void DuelSceneScript::BuildButtons() {
                                     Action action) {
         return &TextButton(scene, name, box, tone, caption, std::move(action))->GetObject();
     };
-    fleeButton = addWayOut("fleeButton", {-242, BUTTONS_Y, 136, 100}, Tone::Slate, "FLEE", HANDLER(OnFlee));
+    fleeButton =
+        addWayOut("fleeButton", {-242, BUTTONS_Y, 136, BUTTON_HEIGHT}, Tone::Slate, "FLEE", HANDLER(OnFlee));
     crippleButton =
         addMove("crippleButton", -48, Tone::Gold, "CRIPPLE", protocol::CRIPPLE_COST, HANDLER(OnCripple));
     attackButton =
         addMove("attackButton", 194, Tone::Red, "ATTACK", protocol::ATTACK_COST, HANDLER(OnAttack));
-    returnButton =
-        addWayOut("returnButton", {0, BUTTONS_Y, 420, 100}, Tone::Orange, "RETURN", HANDLER(OnBack));
+    returnButton = addWayOut("returnButton", {0, BUTTONS_Y, 420, BUTTON_HEIGHT}, Tone::Orange, "RETURN",
+                             HANDLER(OnBack));
     retreatButton =
-        addWayOut("retreatButton", {0, BUTTONS_Y, 420, 100}, Tone::Red, "RETREAT", HANDLER(OnBack));
+        addWayOut("retreatButton", {0, BUTTONS_Y, 420, BUTTON_HEIGHT}, Tone::Red, "RETREAT", HANDLER(OnBack));
 }
 
 void DuelSide::Build() {
@@ -81,9 +86,9 @@ void DuelSide::Build() {
     Object& report =
         Plate(side, "report", Between(-facing * 157 - 153, REPORTS_TOP, -facing * 157 + 153, REPORTS_BOTTOM),
               Surface::Well);
-    Stat(report, "heading", {0, 116, 278, 30}, bPlayer ? "iconCamp" : "iconSpy", STRONG.Colored(color))
+    Stat(report, "heading", {0, 114, 278, 30}, bPlayer ? "iconCamp" : "iconSpy", STRONG.Colored(color))
         .text->text = bPlayer ? "OUR REPORT" : "ENEMY INTEL";
-    status = Text(report, prefix + "Status", Between(-139, 94, 141, -138), BODY.Sized(24).Left().Top());
+    status = Text(report, prefix + "Status", Between(-141, 95, 145, -134), BODY.Sized(24).Left().Top());
 }
 
 void DuelSide::BuildHealth(Object& plate, const std::string& name) {
@@ -142,7 +147,7 @@ void DuelResultsPanel::BuildEffects() {
 
 void DuelResultsPanel::BuildCard() {
     verdict_ = Text(GetObject(), "verdict", {0, 0, 600, 100}, TITLE.Sized(84).Outlined());
-    card_ = &Plate(GetObject(), "card", {0, REPORTS_TOP + 58, ROW_WIDTH, 104});
+    card_ = &Plate(GetObject(), "card", {0, REPORTS_TOP + 64, ROW_WIDTH, 104});
     actionLabel = Text(*card_, "actionLabel", Between(-290, 26, -100, -26), TITLE.Sized(42));
     actionBattlePointsEarnedText = Stat(*card_, "actionBattlePointsEarnedText", {-4, 0, 160, 56},
                                         "iconBattlePoints", TITLE.Sized(42).Colored(GOLD))

@@ -15,6 +15,7 @@ namespace {
 constexpr float DRAIN_PER_SECOND = 0.25f;
 constexpr float BREATH_SECONDS = 1.8f;
 constexpr float BREATH_HEIGHT = 3;
+constexpr Color VACANT = Color::Rgb(0x4A4F5E).WithAlpha(0.8f);
 
 }  // namespace
 
@@ -24,7 +25,11 @@ void DuelSide::SetCamp(const std::string& username, int tier,
     tierText->text = TeamData::GetPvpTierTitle(tier);
     hero1->sprite = HeroDB::GetHeroPortraitInvade(heroIDs[0]);
     for (std::size_t i = 0; i < reserves_.size(); ++i) {
-        if (heroIDs[i + 1] > 0) reserves_[i].ShowHero(heroIDs[i + 1]);
+        if (heroIDs[i + 1] > 0) {
+            reserves_[i].ShowHero(heroIDs[i + 1]);
+        } else {
+            reserves_[i].portrait->color = reserves_[i].frame->color = VACANT;
+        }
     }
 }
 

@@ -29,6 +29,7 @@ private:
         Object* object = nullptr;
         HeroBadge badge;
         Label* qty = nullptr;
+        Label* kind = nullptr;
     };
 
     void Build() override;

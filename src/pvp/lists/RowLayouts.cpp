@@ -29,19 +29,21 @@ void PvpLeaderboardItem::Build() {
 }
 
 void PvpRewardInfoItem::Build() {
-    constexpr float SLOT_SIDE = 74;
+    constexpr float SLOT_SIDE = 70;
+    constexpr float SLOT_WIDTH = 82;
     Object& row = Row(GetObject(), HEIGHT);
     pointsIcon = Picture(row, "pointsIcon", {-274, -24, 48, 48});
-    rankNameText = Text(row, "rankNameText", Between(-294, 52, -14, 14), HEADING.Sized(27).Left());
-    pointsReqText = Text(row, "pointsReqText", Between(-244, 4, -14, -52), STRONG.Sized(21).Left());
+    rankNameText = Text(row, "rankNameText", Between(-294, 52, -28, 14), HEADING.Sized(27).Left());
+    pointsReqText = Text(row, "pointsReqText", Between(-245, 4, -22, -52), STRONG.Sized(20).Left());
     checkMark = &Picture(row, "checkMark", {-274, -24, 56, 56}, "iconCheck")->GetObject();
 
     // The first slot is the rightmost, so that rows with few rewards line up.
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         const std::string name = "reward" + std::to_string(i + 1);
-        Object& slot = row.AddChild(name, {262 - 78 * static_cast<float>(i), 0, SLOT_SIDE, 110});
-        slots_[i] = {&slot, HeroBadge(slot, {0, 14}, SLOT_SIDE, name + "Portrait", name + "Frame"),
-                     Text(slot, name + "Qty", {0, -39, SLOT_SIDE, 28}, STRONG.Sized(23))};
+        Object& slot = row.AddChild(name, {261 - SLOT_WIDTH * static_cast<float>(i), 0, SLOT_WIDTH, 118});
+        slots_[i] = {&slot, HeroBadge(slot, {0, 22}, SLOT_SIDE, name + "Portrait", name + "Frame"),
+                     Text(slot, name + "Qty", {0, -25, SLOT_WIDTH, 28}, STRONG.Sized(23)),
+                     Text(slot, "kind", {0, -46, SLOT_WIDTH, 20}, BODY.Sized(15).Colored(MIST))};
     }
 }
 

@@ -29,7 +29,7 @@ void EventTitle::SetData(std::string nickname, int id, double systemTime, double
     eventID_ = id;
     username = std::move(nickname);
     bComingSoon = false;
-    clock_ = {.localTime = MathLibrary::GetNowInSeconds()};
+    clock_ = {.localTime = MathLibrary::GetNowInSeconds(), .elapsed = 1};  // the first frame takes a step
     localDateStart = MathLibrary::AdjustToLocalTime(clock_.localTime, systemTime, dateStart);
     localDateEnd = localDateStart + duration;
     OnDatesKnown(id, localDateStart, duration);

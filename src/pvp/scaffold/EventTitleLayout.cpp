@@ -21,6 +21,7 @@ void EventTitle::BuildTitle(Look look) {
 
     PushButton* join =
         TextButton(panel, "joinButton", {0, -350, 380, 104}, Tone::Green, "JOIN NOW", HANDLER(OnJoin));
+    join->caption->style.size = 42;
     joinButton = &join->GetObject();
     rewardsText = Text(panel, "rewardsText", {0, -305, 560, 80}, STRONG.Sized(26).Outlined(),
                        "Everyone who took part finds the rewards for their rank in the inbox.");

@@ -37,7 +37,8 @@ std::optional<Event> FirstUnpaidEvent(const Call& call) {
 
 Reply JoinEvent(Call& call, EventKind kind) {
     const Event event = RequestedEvent(call, kind);
-    if (call.request.Number("vt", 0) < protocol::VERSION_TAG)
+    constexpr int HIGHEST_VERSION_TAG = 9999;
+    if (call.request.Number("vt", 0, HIGHEST_VERSION_TAG) < protocol::VERSION_TAG)
         throw Refusal("Please update the game to take part.");
     if (const std::string* nickname = call.request.Find("u"))
         call.account.nickname = CheckedNickname(*nickname);

@@ -85,7 +85,7 @@ Reply HeroForHire(Call& call) {
     if (command == "buy") {
         if (copies >= protocol::HERO_FOR_HIRE_MAX_BUY) throw Refusal("This Hero For Hire is sold out.");
         account.Pay(protocol::Gems(protocol::HeroForHireCost(copies)));
-        account.Receive(call.db, protocol::Hero(heroID));
+        Recruit(call, heroID, HeroData::RARITY_LEGENDARY);
         account.copiesHired = ++copies;
         account.lastHireAt = call.now;
     } else if (command != "view") {

@@ -1,6 +1,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/protocol/Duels.h"
 #include "platform/Numbers.h"
 #include "platform/Strings.h"
 #include "server/endpoints/Endpoints.h"
@@ -49,6 +50,12 @@ void MoveBelongings(Database& db, Account& from, Account& to) {
     to.Receive(db, protocol::SuperTokens(std::exchange(from.superTokens, 0)));
     to.Receive(db, protocol::FriendPoints(std::exchange(from.friendPoints, 0)));
 
+    // Of the battle tokens, only those above the cap are sure to have been bought.
+    if (const int bought = from.battleTokens - protocol::MAX_BATTLE_TOKENS; bought > 0) {
+        from.battleTokens -= bought;
+        to.battleTokens = CappedSum(to.battleTokens, bought);
+    }
+
     for (Rows hero = db.Query("DELETE FROM heroes WHERE account = ? RETURNING hero, experience", from.id);
          hero.Next();) {
         to.Receive(db, protocol::Hero(hero.Int(0), hero.Int(1)));
@@ -56,7 +63,7 @@ void MoveBelongings(Database& db, Account& from, Account& to) {
     db.Run("UPDATE inbox SET account = ? WHERE account = ?", to.id, from.id);
 }
 
-void MoveCareer(Database& db, const Account& from, Account& to) {
+void MoveCareer(const Account& from, Account& to) {
     if (to.nickname.empty()) {
         to.nickname = from.nickname;
         to.team = from.team;
@@ -64,9 +71,22 @@ void MoveCareer(Database& db, const Account& from, Account& to) {
     if (from.lastDailyAt != 0) to.dailyDay = from.dailyDay;
     to.lastDailyAt = std::max(to.lastDailyAt, from.lastDailyAt);
     to.lastCollectAt = std::max(to.lastCollectAt, from.lastCollectAt);
+    if (from.lastHireAt > to.lastHireAt) {
+        to.lastHireAt = from.lastHireAt;
+        to.copiesHired = from.copiesHired;
+    }
+}
 
-    // Where both have entered the same event, each keeps its own entry.
-    db.Run("UPDATE OR IGNORE entries SET account = ? WHERE account = ?", to.id, from.id);
+/// Where both have entered the same event, the receiver ends up with the entry that has come further. Its own
+/// is first set aside under a negative event id, since an account has one entry an event.
+void MoveEntries(Database& db, int fromID, int toID) {
+    db.Run(R"(
+        UPDATE entries AS own SET event = -event WHERE account = ?2 AND EXISTS (
+            SELECT 1 FROM entries WHERE account = ?1 AND kind = own.kind AND event = own.event
+                AND (points, steps, move_tokens) > (own.points, own.steps, own.move_tokens)))",
+           fromID, toID);
+    db.Run("UPDATE OR IGNORE entries SET account = ?2 WHERE account = ?1", fromID, toID);
+    db.Run("UPDATE entries SET account = ?1, event = -event WHERE account = ?2 AND event < 0", fromID, toID);
 }
 
 }  // namespace
@@ -87,8 +107,10 @@ Reply Retrieve(Call& call) {
         // The save is copied, not moved, so that a transfer whose reply was lost can be repeated.
         call.db.Run("INSERT OR REPLACE INTO saves SELECT ?, document FROM saves WHERE account = ?",
                     call.account.id, owner->id);
+        call.account.RegainBattleTokens(call.now);
         MoveBelongings(call.db, *owner, call.account);
-        MoveCareer(call.db, *owner, call.account);
+        MoveCareer(*owner, call.account);
+        MoveEntries(call.db, owner->id, call.account.id);
         owner->Store(call.db);
     }
     return Answer().Set("s", 1);
