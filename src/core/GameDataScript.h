@@ -28,6 +28,7 @@ public:
     static constexpr const char* LOAD_AUTOSAVE_KEY = "_loadAutosave";
     static constexpr const char* LAST_AUTOSAVE_KEY = "_lastUpdatedAutosave";
     static constexpr const char* WAITING_RECEIPTS_KEY = "_waitingReceipts";
+    static constexpr const char* WAITING_VALUES_KEY = "_waitingValues";
 
     static constexpr const char* STORE_PAGE_URL = "market://details?id=com.orvane.emho";
 

@@ -433,7 +433,6 @@ private:
     void OnApplicationPause(bool bPaused) override;
     void OnApplicationQuit() override;
 
-    void WhenLoaded(std::function<void()> action);
     void TickFood();
     void TickMaterials();
     double YieldOf(const std::string& survivorID, SurvivorYields::Stat stat) const;
@@ -486,7 +485,6 @@ private:
 
     /// The state is the stored game's, so saving it loses nothing.
     bool bLoaded_ = false;
-    std::vector<std::function<void()>> afterLoad_;
     bool bHoldingSaves_ = false;
     bool bSaveWanted_ = false;
     /// Set while camps are recalculated, so that their survivors share one walk over the loot and inventions.

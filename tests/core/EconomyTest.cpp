@@ -38,7 +38,7 @@ protected:
 // The figures were worked out from the rules apart from this code.
 TEST_F(EconomyTest, EveryKindOfBonusReachesTheTotals) {
     OwnEverything();
-    EXPECT_EQ(Game().GetFoodPerTap(), 15114);
+    EXPECT_EQ(Game().GetFoodPerTap(), 15113);
     EXPECT_NEAR(Game().GetFoodPerMinute(), 20650, 0.01);
     EXPECT_EQ(Game().GetMaterialPerMinute(), 7254);
     EXPECT_NEAR(Game().GetTotalStorage(), 681600, 1);
@@ -50,9 +50,9 @@ TEST_F(EconomyTest, EveryKindOfBonusReachesTheTotals) {
         std::array<int, 4> team;
         double attack, spy, gas;
     } cases[] = {
-        {{0, 0, 0, 0}, 16131, 1594, 72},      {{5, 8, 16, 13}, 34766, 1907, 77},
-        {{32, 33, 31, 69}, 110063, 2266, 72}, {{39, 57, 59, 61}, 86033, 1743, 72},
-        {{65, 74, 70, 73}, 60807, 2400, 72},  {{77, 78, 72, 35}, 84578, 1907, 72},
+        {{0, 0, 0, 0}, 15885, 1594, 72},      {{5, 8, 16, 13}, 34235, 1907, 77},
+        {{32, 33, 31, 69}, 108385, 2266, 72}, {{39, 57, 59, 61}, 84721, 1743, 72},
+        {{65, 74, 70, 73}, 59880, 2400, 72},  {{77, 78, 72, 35}, 83288, 1907, 72},
     };
     for (const auto& [team, attack, spy, gas] : cases) {
         SCOPED_TRACE(team[0]);
@@ -62,7 +62,7 @@ TEST_F(EconomyTest, EveryKindOfBonusReachesTheTotals) {
         EXPECT_EQ(Game().GetTotalSpyPower(), spy);
         EXPECT_EQ(Game().GetMaxEnergy(), gas);
     }
-    EXPECT_EQ(Game().GetPvpTeamDataString(), "84578:1907:77:3:78:4:72:3:35:1");
+    EXPECT_EQ(Game().GetPvpTeamDataString(), "83288:1907:77:3:78:4:72:3:35:1");
 }
 
 TEST_F(EconomyTest, ASurvivorsYieldFollowsTheLootAtOnce) {

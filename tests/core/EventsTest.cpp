@@ -62,6 +62,16 @@ TEST_F(EventsTest, TheQuestMapRunsOnlyWhileTheServerSaysSo) {
     }
 }
 
+TEST_F(EventsTest, AStatusCountsUpToItsFirstBadMember) {
+    Boot(Settled({{"qmeds", NumberText(START)}, {"qmed", "900"}}));
+    Reply("qme_status.php", "{st:1, qmeid:3, ds:soon, d:50}");
+    EXPECT_TRUE(Game().HasQuestMapEvent());
+    EXPECT_EQ(Game().questMapEventDuration, 900);
+    Reply("me_status.php", "{st:1, meid:3, p:5000, ds:1}");
+    EXPECT_TRUE(Game().IsMiniEventComplete());
+    EXPECT_EQ(Game().miniEventID, 0);
+}
+
 TEST_F(EventsTest, ABrokenStatusChangesNothingAndSaysNothing) {
     for (const char* text : {"", "<html>", R"({"ur":"0", "drd)", "{ur:0, drd:-1, pvpeid:0, geid:9}",
                              "{ur:0, drd:-1, st:1e999, pvpeid:1, geid:9, ds:1, d:1}",

@@ -94,6 +94,22 @@ TEST_F(PurchaseTest, APurchaseDeliveredBeforeTheBootWaitsForIt) {
     EXPECT_EQ(Flushed("lrdb"), NumberText(START));
 }
 
+TEST_F(PurchaseTest, ADealStaysBoughtWhenTheGameDiesBeforeItsBoot) {
+    Store(Settled({{"lsdb", "1"}, {"lrdb", "5"}}));
+    Wake();
+    Game().SetLastSpecialDealBought(12);
+    IapData::Process(IapData::ITEM_GEMS_SALE_1, "early");
+    Boot();
+    EXPECT_EQ(Game().GetLastSpecialDealBought(), "12");
+    EXPECT_EQ(Game().GetLastRandomDealBoughtOn(), START);
+
+    // The marks are handed over once, and do not come back over a later one.
+    Game().SetLastSpecialDealBought(13);
+    Game().SaveData();
+    Boot();
+    EXPECT_EQ(Game().GetLastSpecialDealBought(), "13");
+}
+
 TEST_F(PurchaseTest, NoReceiptIsLostToAnotherOrToARestart) {
     Store(Settled({{"ur", "one"}}));
     Wake();

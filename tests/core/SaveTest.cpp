@@ -161,6 +161,10 @@ TEST_F(SaveTest, ADamagedCampIsHeldToItsRangesAndKeepsItsGoodTiles) {
     EXPECT_THAT(Game().GetRoomData(0)->Serialize(), ::testing::StartsWith("0:1:20:1:2:"));
     EXPECT_THAT(Game().GetRoomData(0)->Serialize(), ::testing::HasSubstr(tile));
     EXPECT_EQ(fakes.settings.copies.size(), 1U);
+
+    // A storage yard of a negative level must not empty the stores.
+    Boot(Settled({{"f", "123"}, {"rd0", "0:1:1:2:2:" + std::to_string(cell) + ";1;11;-5"}}));
+    EXPECT_EQ(Game().GetFood(), 123);
 }
 
 TEST_F(SaveTest, TheCampsAfterALostOneStayReachableAndSaved) {

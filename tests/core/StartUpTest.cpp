@@ -139,6 +139,14 @@ TEST_F(CloudTest, NoHourlyBackupReplacesASaveThatWaitsToBeRestored) {
     Boot(Settled({{"_loadAutosave", "1"}, {"_lastUpdatedAutosave", "1"}}));
     Step(3);
     EXPECT_EQ(Sent("save.php"), 0U);
+
+    // Nor while the restore's own request is under way, and the old game still ticks.
+    Do([] { Game().GoToLoadAutosaveScene(); });
+    Wait(3.5f);
+    Reply("check.php", "7;secret;0;1;26");
+    Step(3);
+    EXPECT_EQ(Sent("load.php"), 1U);
+    EXPECT_EQ(Sent("save.php"), 0U);
 }
 
 TEST_F(CloudTest, ARestoreReplacesTheRunningGameInOneStep) {

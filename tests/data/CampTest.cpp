@@ -116,7 +116,7 @@ TEST_F(CampTest, TotalsAreRoundedUpSumsAndOnlyLeadersTap) {
     camp.Recalculate();
     EXPECT_THAT((std::array{camp.totalFoodPerTap, camp.totalFoodPerMinute, camp.totalMaterialPerMinute,
                             camp.totalAP, camp.totalSP}),
-                ElementsAre(3, 5, 7, 113, 16));
+                ElementsAre(2, 5, 7, 13, 16));
 }
 
 TEST_F(CampTest, Prices) {

@@ -16,7 +16,6 @@ void MainThread::Initialize() {
     for (const auto& initPool : hooks.bootPools) initPool();
     if (hooks.makeVideoAdHandler) videoAdHandler = hooks.makeVideoAdHandler();
     LoadData();
-    for (const auto& action : std::exchange(afterLoad_, {})) action();
     BGMManager::GetInstance().Play();
     Recalculate(false);
     notifications.clear();
@@ -24,12 +23,6 @@ void MainThread::Initialize() {
     CheckUnsentReceipts();
     CheckForUpdates();
     bInitialized = true;
-}
-
-/// Puts off a change that the load would overwrite.
-void MainThread::WhenLoaded(std::function<void()> action) {
-    if (bLoaded_) return action();
-    afterLoad_.push_back(std::move(action));
 }
 
 void MainThread::SetSocialInfo(std::optional<std::string> id, std::optional<std::string> userName) {

@@ -9,8 +9,6 @@ namespace ember {
 namespace {
 
 bool IsBackupDue(const GameDataScript& data) {
-    // The cloud save that is waiting to be restored must not be replaced by the game that it will replace.
-    if (data.GetPData(GameDataScript::LOAD_AUTOSAVE_KEY)) return false;
     const auto lastBackup = data.GetLastBackupTime();
     return !lastBackup || MathLibrary::GetNowInSeconds() - *lastBackup >= MainThread::AUTOSAVE_FREQUENCY;
 }
@@ -24,7 +22,10 @@ Json MainThread::Serialize() const {
 bool MainThread::SaveAutosave(bool bCheckDelay, WebRequestCallbackDelegate onSuccess,
                               WebRequestCallbackDelegate onFail) {
     GameDataScript& data = GameDataScript::GetInstance();
-    if (bTutorialMode || !data.HasAccount() || (bCheckDelay && !IsBackupDue(data))) return false;
+    if (bTutorialMode || !data.HasAccount()) return false;
+    // The cloud save that is waiting to be restored must not be replaced by the game that it will replace.
+    const bool bRestoring = onLoadAutosaveCallback || data.GetPData(GameDataScript::LOAD_AUTOSAVE_KEY);
+    if (bCheckDelay && (bRestoring || !IsBackupDue(data))) return false;
     if (!onSuccess) onSuccess = Bind(this, &MainThread::SaveAutosaveComplete);
 
     Url::Parameters parameters = data.AccountParameters();

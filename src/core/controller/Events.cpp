@@ -13,20 +13,17 @@ double TimeLeft(double dateStart, double duration) {
     return dateStart + duration - MathLibrary::GetNowInSeconds();
 }
 
-/// What the five status replies have in common. Without an event, the times are 0.
-struct EventStatus {
-    int eventID = 0;
-    double dateStart = 0;
-    double duration = 0;
+// A status reply is applied member by member, so one that is broken counts up to where it breaks.
 
-    EventStatus(const ServerReply& reply, const char* idKey) {
-        reply.Number("st");  // not even "no event" is believed of a reply without the server's time
-        eventID = reply.Int(idKey);
-        if (eventID <= 0) return;
-        dateStart = reply.LocalTime("ds", "st");
-        duration = reply.Number("d");
-    }
-};
+/// 0 or less: no event. Not even that is believed of a reply without the server's time.
+int EventID(const ServerReply& reply, const char* idKey) {
+    reply.Number("st");
+    return reply.Int(idKey);
+}
+
+double DateStart(const ServerReply& reply) {
+    return reply.LocalTime("ds", "st");
+}
 
 }  // namespace
 
@@ -57,31 +54,31 @@ void MainThread::OnCheckForUpdatesSuccess(const ServerReply& reply) {
     if (reply.Int("ur") > 0) bHasUnclaimedRewards = true;
     const int day = reply.Int("drd");
     if (std::exchange(dailyRewardDay, day) != day) ShowDailyRewards();
-    const EventStatus status(reply, "pvpeid");
-    SetPvpDateStart(status.dateStart, status.duration);
+    if (EventID(reply, "pvpeid") <= 0) return SetPvpDateStart(0, 0);
+    SetPvpDateStart(DateStart(reply), reply.Number("d"));
 }
 
 void MainThread::OnCheckForGatherEventSuccess(const ServerReply& reply) {
-    const EventStatus status(reply, "geid");
-    SetGatherEventDateStart(status.eventID, status.dateStart, status.duration);
+    const int eventID = EventID(reply, "geid");
+    if (eventID > 0) SetGatherEventDateStart(eventID, DateStart(reply), reply.Number("d"));
 }
 
 void MainThread::OnCheckForQuestMapEventSuccess(const ServerReply& reply) {
-    const EventStatus status(reply, "qmeid");
-    questMapEventID = status.eventID;
-    SetQuestMapEventDateStart(status.dateStart, status.duration);
+    questMapEventID = EventID(reply, "qmeid");
+    if (questMapEventID <= 0) return SetQuestMapEventDateStart(0, 0);
+    SetQuestMapEventDateStart(DateStart(reply), reply.Number("d"));
 }
 
 void MainThread::OnCheckForMiniEventSuccess(const ServerReply& reply) {
-    const EventStatus status(reply, "meid");
-    if (status.eventID <= 0) return;
+    const int eventID = EventID(reply, "meid");
+    if (eventID <= 0) return;
     bMiniEventComplete = reply.Number("p") >= MINI_EVENT_GOAL;
-    SetMiniEventDateStart(status.eventID, status.dateStart, status.duration);
+    SetMiniEventDateStart(eventID, DateStart(reply), reply.Number("d"));
 }
 
 void MainThread::OnCheckForScavengeEventSuccess(const ServerReply& reply) {
-    const EventStatus status(reply, "seid");
-    if (status.eventID > 0) SetScavengeEventDateStart(status.eventID, status.dateStart, status.duration);
+    const int eventID = EventID(reply, "seid");
+    if (eventID > 0) SetScavengeEventDateStart(eventID, DateStart(reply), reply.Number("d"));
 }
 
 void MainThread::ShowDailyRewards() {

@@ -1,6 +1,8 @@
 #include "core/MainThread.h"
 #include "core/ServerReply.h"
+#include "core/save/StoredKeys.h"
 #include "core/save/WaitingReceipts.h"
+#include "platform/Numbers.h"
 #include "ui/AssetManager.h"
 
 namespace ember {
@@ -102,11 +104,13 @@ void MainThread::ShowPurchaseFailNotification(int errorCode, const std::string& 
 }
 
 void MainThread::SetLastSpecialDealBought(int dealID) {
-    WhenLoaded([this, dealID] { lastSpecialDealBought = std::to_string(dealID); });
+    lastSpecialDealBought = std::to_string(dealID);
+    if (!bLoaded_) StoredKeys::SetAtNextRead(StoredKeys::SPECIAL_DEAL_KEY, lastSpecialDealBought);
 }
 
 void MainThread::SetLastRandomDealBoughtOn(double time) {
-    WhenLoaded([this, time] { lastRandomDealBoughtOn = time; });
+    lastRandomDealBoughtOn = time;
+    if (!bLoaded_) StoredKeys::SetAtNextRead(StoredKeys::RANDOM_DEAL_KEY, NumberText(time));
 }
 
 }  // namespace ember

@@ -115,6 +115,19 @@ bool IsInUse(const Key& key, const State& state) {
     return key.roomID < state.totalRooms;
 }
 
+Json WaitingValues() {
+    const auto text = GameDataScript::GetInstance().GetPData(GameDataScript::WAITING_VALUES_KEY);
+    const Json values = Json::ParseObject(text.value_or(""));
+    return values ? values : Json::Object();
+}
+
+void SetWaitingValues() {
+    GameDataScript& data = GameDataScript::GetInstance();
+    const Json values = WaitingValues();
+    for (const auto& [key, value] : values.Members()) data.SetPData(key, value.Text());
+    data.SetPData(GameDataScript::WAITING_VALUES_KEY, std::nullopt);
+}
+
 }  // namespace
 
 std::string RoomKey(int roomID) {
@@ -129,6 +142,7 @@ void Write(const MainThread& game) {
 }
 
 bool Read(MainThread& game) {
+    SetWaitingValues();
     bool bWhole = true;
     for (const Key& key : Table()) {
         if (!key.read || !IsInUse(key, game)) continue;
@@ -136,6 +150,12 @@ bool Read(MainThread& game) {
         if (text && !key.read(game, *text)) bWhole = false;
     }
     return bWhole;
+}
+
+void SetAtNextRead(const std::string& key, std::string text) {
+    Json values = WaitingValues();
+    values.Set(key, std::move(text));
+    GameDataScript::GetInstance().SetPData(GameDataScript::WAITING_VALUES_KEY, values.ToString());
 }
 
 Json MakeDocument(const MainThread& game) {

@@ -14,11 +14,15 @@ namespace StoredKeys {
 /// A device without it has no game of its own yet.
 inline constexpr const char* PROGRESS_KEY = "lf";
 inline constexpr const char* RECEIPT_KEY = "ur";
+inline constexpr const char* SPECIAL_DEAL_KEY = "lsdb";
+inline constexpr const char* RANDOM_DEAL_KEY = "lrdb";
 std::string RoomKey(int roomID);
 
 void Write(const MainThread& game);
 /// Reads the keys that are present. False when something was damaged, and was skipped or took its default.
 bool Read(MainThread& game);
+/// Changes a key of whichever game is read next, in this run or a later one, restored or not.
+void SetAtNextRead(const std::string& key, std::string text);
 
 /// The stored texts that travel to the cloud.
 Json MakeDocument(const MainThread& game);

@@ -8,7 +8,7 @@
 namespace ember {
 namespace {
 
-/// What a camp has with nobody in it.
+/// What a camp has until its first survivor arrives: as much as a new leader brings.
 constexpr double BASE_FOOD_PER_TAP = 1;
 constexpr double BASE_ATTACK_POWER = 100;
 
@@ -40,6 +40,7 @@ void RoomData::Recalculate() {
     const Player& player = Player::Current();
     const auto* survivorIDs = player.GetRoomSurvivors(roomID);
     if (!survivorIDs) return;
+    totalFoodPerTap = totalAP = 0;
     for (const std::string& survivorID : *survivorIDs) {
         if (const SurvivorData* survivor = player.GetSurvivorData(survivorID)) AddSurvivorYields(*survivor);
     }

@@ -139,7 +139,8 @@ bool Tile::Parse(TileTable& tiles, std::string_view data) {
     Tile& tile = found->second;
     tile.SetFloorID(floorKind);
     tile.SetBuildingID(buildingKind);
-    tile.SetBuildingLevel(level);
+    // A negative level would take storage away, and the stocks with it.
+    tile.SetBuildingLevel(level < 0 ? 1 : level);
     if (bTimer) {
         tile.SetBuildingEndTime(endTime);
         tile.SetBuildingIDReplace(replacement);
