@@ -43,6 +43,15 @@ TitleBar OptionsPanel::BuildFrame(std::string title, Frame frame) {
     return Header(screen, std::move(title), HANDLER(OnBack));
 }
 
+Object* OptionsPanel::AddEmptyNote(Sprite picture, std::string title, std::string hint) {
+    const float middle = -listDepth_ - container->GetObject().size.y / 2;
+    Object& note = Plate(*scrollCanvas, "emptyNote", {0, middle, 500, 380});
+    Picture(note, "icon", {0, 82, 160, 160}, std::move(picture));
+    Text(note, "title", {0, -34, 440, 40}, HEADING.Colored(GOLD), std::move(title));
+    Text(note, "hint", {0, -112, 440, 96}, BODY, std::move(hint));
+    return &note;
+}
+
 void OptionsPanel::SetListHeight(float height) {
     scrollCanvas->size.y = height;
     container->SetContentHeight(height - listDepth_);

@@ -39,6 +39,8 @@ protected:
 
     /// Makes the objects below; a panel's Build begins with it.
     theme::TitleBar BuildFrame(std::string title, Frame frame);
+    /// A card in the middle of the list that says why it is empty.
+    Object* AddEmptyNote(Sprite picture, std::string title, std::string hint);
     /// Sizes `scrollCanvas`, and with it how far the list scrolls.
     void SetListHeight(float height);
 

@@ -13,10 +13,8 @@ class Clock;
 namespace ember::server {
 
 inline constexpr int HTTP_OK = 200;
-inline constexpr int HTTP_FORBIDDEN = 403;
 inline constexpr int HTTP_NOT_FOUND = 404;
 inline constexpr int HTTP_METHOD_NOT_ALLOWED = 405;
-inline constexpr int HTTP_TOO_MANY_REQUESTS = 429;
 inline constexpr int HTTP_SERVER_ERROR = 500;
 
 /// What a request is answered with. A refusal is an ordinary reply whose `error` member is not empty.

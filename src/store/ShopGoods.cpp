@@ -54,11 +54,11 @@ const char* ShopGoods::Icon() const {
     return kind == Booster ? "iconBooster" : "iconGem";
 }
 
-const char* ShopGoods::Blurb() const {
+std::string ShopGoods::Blurb() const {
     switch (kind) {
-        case Gas: return "Fuel for missions. It may overfill your tank.";
-        case Booster: return "Coffee for everyone: your camps produce more.";
-        case Radios: return "Radio calls bring new survivors to your camps.";
+        case Gas: return "Fuel for missions. None is lost if your tank is full.";
+        case Booster: return "Coffee for all: twice the food and materials, or better.";
+        case Radios: return ItemDB::GetInstance().GetItemData(radioID)->desc;
         case BattleTokens: break;
     }
     return "Attack other players during tournaments.";

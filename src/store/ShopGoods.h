@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace ember {
 
 /// What an item of the shop gives and how it is shown. Its price and code are in data/protocol/Shop.h.
@@ -18,7 +20,7 @@ struct ShopGoods {
     void Grant() const;
     const char* Icon() const;
     /// What it is good for.
-    const char* Blurb() const;
+    std::string Blurb() const;
 };
 
 }  // namespace ember

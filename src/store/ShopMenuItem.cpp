@@ -17,6 +17,11 @@ const protocol::ShopItem* FindItem(int shopItemID) {
     return FindRow(protocol::SHOP_ITEMS, &protocol::ShopItem::id, shopItemID);
 }
 
+void OnRedeemSuccess(int shopItemID, const ServerReply& reply) {
+    MainThread::GetInstance().SetGems(reply.Int("g"));
+    ShopMenuItem::Credit(shopItemID);
+}
+
 }  // namespace
 
 int ShopMenuItem::GetCost(int shopItemID) {
@@ -55,14 +60,10 @@ void ShopMenuItem::Buy(int shopItemID, const Tracked* screen, bool& bSubmitting,
             using enum RequestFailure::Kind;
             if (failure.kind == (failure.bHttpError ? Unreachable : Refused)) goBack();
         })
-        .Send(
-            [shopItemID](const ServerReply& reply) {
-                MainThread::GetInstance().SetGems(reply.Int("g"));
-                Credit(shopItemID);
-            },
-            [onBought = std::move(onBought)] {
-                if (onBought) onBought();
-            });
+        .Send([shopItemID](const ServerReply& reply) { OnRedeemSuccess(shopItemID, reply); },
+              [onBought = std::move(onBought)] {
+                  if (onBought) onBought();
+              });
 }
 
 void ShopMenuItem::OnBuy() {

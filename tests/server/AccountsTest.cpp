@@ -127,7 +127,7 @@ TEST_F(Transfer, OnesOwnCodeChangesNothing) {
     EXPECT_THAT(ann.Heroes(), ElementsAre(testing::EndsWith("#1")));
 }
 
-TEST_F(Transfer, ACodeThatLeadsToNoSaveGetsAnEmptyReply) {
+TEST_F(Transfer, AWrongCodeGetsAnEmptyReplyAndOneWithoutASaveIsToldWhy) {
     const Client ann = Device("ann");
     const Client unsaved = Device("unsaved");
     const Client bob = Device("bob");
@@ -138,21 +138,23 @@ TEST_F(Transfer, ACodeThatLeadsToNoSaveGetsAnEmptyReply) {
                                             ann.id + ":",
                                             ann.id + ":" + ann.token.substr(0, 7),
                                             "99:" + ann.token.substr(0, 8),
-                                            "1:' OR 1=1",
-                                            unsaved.RetrievalCode()};
+                                            "1:' OR 1=1"};
     for (const std::string& code : codes) {
         const Reply reply = bob.Send("retrieve.php", {{"rc", code}, {"c", "retrieve"}});
         EXPECT_EQ(reply.status, HTTP_OK) << code;
         EXPECT_EQ(reply.body, "") << code;
     }
+    EXPECT_THAT(bob.Error("retrieve.php", {{"rc", unsaved.RetrievalCode()}, {"c", "retrieve"}}),
+                testing::HasSubstr("no cloud save"));
     EXPECT_NE(bob.Error("load.php"), "");
 }
 
 TEST_F(Transfer, GuessingIsLimitedByAccountAndByAddress) {
     const Client ann = Device("ann");
     ann.Ask("save.php", {{"d", SAVE}});
+    const auto tooMany = testing::StartsWith("Too many wrong codes");
     const auto tryRightCode = [&](const Client& client) {
-        return client.Send("retrieve.php", {{"rc", ann.RetrievalCode()}}).status;
+        return client.Error("retrieve.php", {{"rc", ann.RetrievalCode()}});
     };
     const auto guess = [&](const Client& client) {
         for (int i = 0; i < rules::WRONG_CODES_PER_ACCOUNT; ++i)
@@ -160,17 +162,17 @@ TEST_F(Transfer, GuessingIsLimitedByAccountAndByAddress) {
     };
 
     guess(Device("thief", "10.0.0.1"));
-    EXPECT_EQ(tryRightCode(Device("thief", "10.0.0.2")), HTTP_TOO_MANY_REQUESTS);
-    EXPECT_EQ(tryRightCode(Device("neighbour", "10.0.0.1")), HTTP_OK);
+    EXPECT_THAT(tryRightCode(Device("thief", "10.0.0.2")), tooMany);
+    EXPECT_EQ(tryRightCode(Device("neighbour", "10.0.0.1")), "");
 
     for (int i = 1; i < rules::WRONG_CODES_PER_PEER / rules::WRONG_CODES_PER_ACCOUNT; ++i) {
         guess(Device("thief" + std::to_string(i), "10.0.0.1"));
     }
-    EXPECT_EQ(tryRightCode(Device("neighbour", "10.0.0.1")), HTTP_TOO_MANY_REQUESTS);
-    EXPECT_EQ(tryRightCode(Device("neighbour", "10.0.0.3")), HTTP_OK);
+    EXPECT_THAT(tryRightCode(Device("neighbour", "10.0.0.1")), tooMany);
+    EXPECT_EQ(tryRightCode(Device("neighbour", "10.0.0.3")), "");
 
     clock.Advance(rules::WRONG_CODE_MEMORY);
-    EXPECT_EQ(tryRightCode(Device("thief", "10.0.0.1")), HTTP_OK);
+    EXPECT_EQ(tryRightCode(Device("thief", "10.0.0.1")), "");
 }
 
 }  // namespace

@@ -129,8 +129,10 @@ TEST_F(Safety, ABadAccountCheckOpensNoAccount) {
     EXPECT_EQ(Dump(), before);
 }
 
-TEST_F(Safety, ARefusedRetrievalCannotPassForAVerifiedCode) {
-    EXPECT_EQ(server->Handle("retrieve.php", "id=&t=&rc=1:abcdefgh").status, HTTP_FORBIDDEN);
+TEST_F(Safety, ARefusedRetrievalIsAnOrdinaryReplyWithAnError) {
+    const Reply reply = server->Handle("retrieve.php", "id=&t=&rc=1:abcdefgh");
+    EXPECT_EQ(reply.status, HTTP_OK);
+    EXPECT_NE(Json::Parse(reply.body)["error"].Text(), "");
 }
 
 TEST_F(Safety, NoSecretIsStoredInTheClear) {

@@ -1,3 +1,4 @@
+#include "core/MainThread.h"
 #include "options/colony/SoftResetPanel.h"
 
 namespace ember {
@@ -46,8 +47,9 @@ void SoftResetPanel::Build() {
                                 .text;
 
     const Box button{0, -1, 440, 92};
-    lockButton = TextButton(*footer, "lockButton", button, Tone::Grey, "NEEDS MORE CAMPS", HANDLER(OnTapLock),
-                            "iconLock");
+    lockButton = TextButton(*footer, "lockButton", button, Tone::Grey,
+                            "NEEDS " + std::to_string(MainThread::MINIMUM_ROOMS_TO_SOFT_RESET) + " CAMPS",
+                            HANDLER(OnTapLock), "iconLock");
     normalResetButton = TextButton(*footer, "normalResetButton", button, Tone::Green, "START A NEW COLONY",
                                    HANDLER(OnTapNormalSoftReset), "iconColony");
 }

@@ -9,7 +9,7 @@ namespace {
 
 /// All names share one label, so one that took more than its line would shrink the others.
 std::string LineOf(const std::string& nickname) {
-    constexpr std::size_t LONGEST = 28;
+    constexpr std::size_t LONGEST = 24;
     std::u32string letters = DecodeUtf8(ReplaceAll(ToUpper(nickname), "\n", " "));
     if (letters.size() > LONGEST) letters = letters.substr(0, LONGEST - 1) + U'…';
     return EncodeUtf8(letters) + "\n";

@@ -20,6 +20,8 @@ private:
     void OnInitializeSuccess(const ServerReply& reply) override;
 
     Label* friendUsernamesText = nullptr;
+    /// The ruling behind the names.
+    Object* lines_ = nullptr;
     Object* emptyNote_ = nullptr;
 };
 

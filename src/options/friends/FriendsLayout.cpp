@@ -11,7 +11,9 @@ namespace {
 
 constexpr float DESCRIPTION_HEIGHT = WalletBar::HEIGHT + 124;
 constexpr float FIRST_TOP = HEADER_HEIGHT + DESCRIPTION_HEIGHT + 12;
-constexpr float NAMES_MARGIN = 24;
+constexpr float NAMES_MARGIN = 16;
+/// At this size a line is FriendListPanel::INTERVAL_Y high.
+constexpr float NAME_SIZE = 27.35f;
 
 }  // namespace
 
@@ -23,7 +25,7 @@ void FriendsPanel::BuildFriendsFrame(std::string title, std::string otherCaption
     totalFriendsText =
         Text(*descriptionObj, "totalFriendsText", Between(-190, 18, 304, -24), TITLE.Left().Plain());
     Text(*descriptionObj, "about", Between(-190, -26, 304, -82), BODY.Sized(22).Colored(MIST).Left().Top(),
-         "Every friend adds to the friend points that you collect when you recruit heroes.");
+         "Every friend adds to the free friend points that you collect. They buy hero packs.");
     TextButton(*footer, "otherButton", {0, -1, 420, 84}, Tone::Orange, std::move(otherCaption),
                std::move(goToOther), std::move(otherIcon));
 }
@@ -32,23 +34,26 @@ void FriendListPanel::Build() {
     BuildFriendsFrame("FRIENDS LIST", "INVITE FRIENDS", "iconFriendPoints", HANDLER(OnGoToInviteFriends));
     Object& sheet = Plate(*scrollCanvas, "sheet", {0, -FIRST_TOP, ROW_WIDTH, 0}, Surface::Row);
     sheet.pivot = {0.5f, 1};
-    // At this size a line is INTERVAL_Y high.
-    friendUsernamesText = Text(sheet, "friendUsernamesText", {0, -NAMES_MARGIN, InfoCard::INNER_WIDTH, 0},
-                               HEADING.Sized(27).Top().Plain());
+    lines_ = &sheet.AddChild("lines", {0, -NAMES_MARGIN, 0, 0});
+    friendUsernamesText = Text(sheet, "friendUsernamesText", {20, -NAMES_MARGIN, 564, 0},
+                               HEADING.Sized(NAME_SIZE).Left().Top().Plain());
     friendUsernamesText->GetObject().pivot = {0.5f, 1};
-    emptyNote_ = InfoCard{"iconFriends", "NO FRIENDS YET",
-                          "Nobody survives alone. Swap friend codes with other players, and their names will "
-                          "stand here."}
-                     .AddTo(*scrollCanvas, FIRST_TOP)
-                     .Parent();
+    emptyNote_ = AddEmptyNote(
+        "iconFriends", "NO FRIENDS YET",
+        "Nobody survives alone. Swap friend codes with other players, and their names will stand here.");
 }
 
 void FriendListPanel::FitList(int names) {
+    for (int i = 0; i < names; ++i) {
+        const float y = -INTERVAL_Y * (static_cast<float>(i) + 0.5f);
+        if (i % 2 == 0) Strip(*lines_, "stripe", {0, y, ROW_WIDTH - 16, INTERVAL_Y}, PANEL);
+        Picture(*lines_, "bullet", {-284, y, 26, 26}, "iconFriendPoints");
+    }
     const float height = INTERVAL_Y * static_cast<float>(names);
     Object& label = friendUsernamesText->GetObject();
     label.size.y = height + INTERVAL_Y;
-    // Without names, the sheet lies behind the note that says so.
-    label.Parent()->size.y = height + 2 * NAMES_MARGIN;
+    // Without names the sheet folds away, and the note says why.
+    label.Parent()->size.y = names > 0 ? height + 2 * NAMES_MARGIN : 0;
     emptyNote_->SetActive(names == 0);
     SetListHeight(height + SCROLL_PADDING);
 }

@@ -17,11 +17,9 @@ void TrophyPanel::Build() {
     descriptionText = Text(*descriptionObj, "descriptionText", {0, -32, 600, 96});
     DescribeMode();
 
-    emptyNote_ = &Plate(*scrollCanvas, "emptyNote", {0, -560, 500, 360});
-    Picture(*emptyNote_, "icon", {0, 72, 160, 160}, "iconInventions");
-    Text(*emptyNote_, "title", {0, -44, 440, 40}, HEADING.Colored(GOLD), "NO INVENTIONS YET");
-    Text(*emptyNote_, "hint", {0, -108, 440, 76}, BODY,
-         "Build your first one below. Inventions stay with you in every new colony.");
+    emptyNote_ = AddEmptyNote(
+        "iconInventions", "NO INVENTIONS YET",
+        "Build your first one below, with Chemical X. Inventions stay with you in every new colony.");
 
     recycleButton_ = TextButton(*footer, "recycleButton", {-190, -1, 240, 92}, Tone::Slate, "RECYCLE",
                                 HANDLER(OnToggleRecycle), "iconRecycle");

@@ -41,7 +41,9 @@ void BuyLevel(int trophyID, double cost) {
     mainThread.Recalculate(false);
 }
 
-void Recycle(int trophyID, int gemsLeft) {
+/// Runs even if the panel is gone by now: the server has taken the fee.
+void OnPurchaseRecycleSuccess(int trophyID, const ServerReply& reply) {
+    const int gemsLeft = reply.Int("g");
     AssetManager::PlayClickAltSFX();
     MainThread& mainThread = MainThread::GetInstance();
     mainThread.SaveAsOne([&] {
@@ -197,13 +199,16 @@ void TrophyPanel::RecycleTrophy() {
         .Overlay()
         .ReadErrorBody()
         .DropMalformed()
-        .OnFailure([this](const RequestFailure& failure) {
-            using enum RequestFailure::Kind;
-            const bool bStays = failure.kind == Malformed || (failure.kind == Refused && failure.bHttpError);
-            if (!bStays) OnBack();
-        })
-        .Send([trophyID = upgradeTrophyID](const ServerReply& reply) { Recycle(trophyID, reply.Int("g")); },
+        .OnFailure(Bind(this, &TrophyPanel::OnPurchaseRecycleError))
+        .Send([trophyID =
+                   upgradeTrophyID](const ServerReply& reply) { OnPurchaseRecycleSuccess(trophyID, reply); },
               [this] { ShowUI(); });
+}
+
+void TrophyPanel::OnPurchaseRecycleError(const RequestFailure& failure) {
+    using enum RequestFailure::Kind;
+    const bool bStays = failure.kind == Malformed || (failure.kind == Refused && failure.bHttpError);
+    if (!bStays) OnBack();
 }
 
 }  // namespace ember

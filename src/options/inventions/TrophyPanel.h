@@ -8,6 +8,7 @@
 namespace ember {
 
 class TrophyMenuItem;
+struct RequestFailure;
 
 /// The inventions: built and upgraded with Chemical X, and recycled for a fee in gems.
 class TrophyPanel : public OptionsPanel {
@@ -44,6 +45,7 @@ private:
     static constexpr std::size_t MIN_ROWS = 4;
 
     void Build() override;
+    void OnPurchaseRecycleError(const RequestFailure& failure);
     void RefreshRows();
     void SetRecycleMode(bool bOn);
     void DescribeMode();

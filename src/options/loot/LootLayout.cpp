@@ -31,9 +31,11 @@ void LootMenuItem::Build() {
     Tappable(tile, HANDLER(OnTap));
     lootBg = Dress(tile.AddLayer("lootBg"), Surface::Row);
     lootBg->GetObject().blocking = Object::Blocking::None;
-    Dress(tile.AddLayer("rim"), Surface::Ring)->color = ROW;
+    unfoundMark_ = &tile.AddLayer("unfoundMark");
+    Dress(*unfoundMark_, Surface::Ring)->color = ROW;
+    Picture(*unfoundMark_, "lock", {112, 0, 44, 44}, "iconLock")->color = SLATE;
     lootIcon = Picture(tile, "lootIcon", {-100, 0, 88, 88});
-    qtyText = Text(tile, "qtyText", {-100, -30, 80, 26}, STRONG.Colored(WHITE).Right().Outlined());
+    qtyText = Text(tile, "qtyText", {-102, -26, 72, 26}, STRONG.Colored(WHITE).Right().Outlined());
     lootNameText = Text(tile, "lootNameText", Between(-48, 49, 146, 3), STRONG.Sized(20).Left());
     classNameText = Text(tile, "classNameText", Between(-48, 3, 146, -20), NOTE.Sized(18).Left());
     const IconText power =

@@ -26,6 +26,7 @@ void LootMenuItem::SetLootID(int id, double quantity) {
     lootIcon->color = lootBg->color = bFound ? COLOR_ENABLED : COLOR_DISABLED;
     powerIcon->SetActive(bFound);
     powerText->SetActive(bFound);
+    unfoundMark_->SetActive(!bFound);
     noticeBadge->SetActive(qty == 1);
     bFound ? ShowFound() : ShowUnfound();
 }

@@ -41,6 +41,7 @@ private:
     Label* powerText = nullptr;
     Label* qtyText = nullptr;
     Object* noticeBadge = nullptr;
+    Object* unfoundMark_ = nullptr;
 };
 
 }  // namespace ember

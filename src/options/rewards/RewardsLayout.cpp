@@ -1,5 +1,4 @@
 #include "heroes/recruitment/WalletBar.h"
-#include "options/InfoCard.h"
 #include "options/rewards/DailyRewardPopup.h"
 #include "options/rewards/UnclaimedRewardItem.h"
 #include "options/rewards/UnclaimedRewardPanel.h"
@@ -24,10 +23,8 @@ void UnclaimedRewardPanel::Build() {
     Text(*descriptionObj, "about", {0, -30, ROW_WIDTH, 28}, BODY.Sized(20).Colored(MIST),
          "Daily gifts and prizes wait here until you claim them.");
     emptyNote_ =
-        InfoCard{"iconInbox", "NOTHING TO CLAIM",
-                 "Come back tomorrow for your daily reward, or win prizes in PvP seasons and events."}
-            .AddTo(*scrollCanvas, HEADER_HEIGHT + DESCRIPTION_HEIGHT + 12)
-            .Parent();
+        AddEmptyNote("iconInbox", "NOTHING TO CLAIM",
+                     "Come back tomorrow for your daily reward, or win prizes in PvP seasons and events.");
     claimAllButton_ =
         TextButton(*footer, "claimAllButton", {0, -1, 420, 84}, Tone::Green, "CLAIM ALL", HANDLER(ClaimAll));
 }

@@ -47,7 +47,7 @@ void SettingsPanel::Build() {
         AddSwitch("checkboxNewSurvivorNotifications", "iconSurvivor", "SURVIVOR NOTICES",
                   "When someone joins your camp", HANDLER(OnToggleNewSurvivorNotifications));
     checkboxSkipAllAds = AddSwitch("checkboxSkipAllAds", "iconVideo", "SKIP ALL ADS",
-                                   "Turn down offers of videos", HANDLER(OnToggleSkipAllAds));
+                                   "No video offers before missions", HANDLER(OnToggleSkipAllAds));
 
     Object& cloud = InfoCard{"iconCloud", "CLOUD SAVE",
                              "Your game is backed up once an hour. Upload it now before you move to another "

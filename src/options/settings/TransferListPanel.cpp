@@ -43,10 +43,12 @@ void TransferListPanel::OnVerifySuccess() {
 }
 
 void TransferListPanel::Retrieve() {
+    RequestForTypedCode().Param("c", "retrieve").Send([](const ServerReply&) { OnRetrieveSuccess(); });
+}
+
+void TransferListPanel::OnRetrieveSuccess() {
     // The retrieved game is this account's cloud save from here on, so restoring that completes the move.
-    RequestForTypedCode().Param("c", "retrieve").Send([](const ServerReply&) {
-        MainThread::GetInstance().GoToLoadAutosaveScene();
-    });
+    MainThread::GetInstance().GoToLoadAutosaveScene();
 }
 
 }  // namespace ember

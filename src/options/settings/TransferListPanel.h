@@ -20,6 +20,7 @@ private:
     ServerRequest RequestForTypedCode() const;
     void OnVerifySuccess();
     void Retrieve();
+    static void OnRetrieveSuccess();
 
     Label* retrievalCodeText = nullptr;
     InputField* retrievalCodeInput = nullptr;

@@ -155,22 +155,26 @@ void TechMenuItemScript::Build() {
     node.position = NodePosition(techIndex);
     node.size = NODE_SIZE;
     Tappable(node, HANDLER(OnShowDetails))->bGives = false;
-    for (const Box& line : LineTo(techIndex)) reqBar.push_back(Strip(node, "reqBar", line, WHITE));
 
-    itemBg = Dress(node.AddLayer("itemBg"), Surface::Well);
-    selection_ = Dress(node.AddLayer("selection"), Surface::Ring);
-    selection_->color = GOLD;
-    techNameText = Text(node, "techNameText", Between(-90, 74, 90, 24), STRONG.Sized(20));
-    scopeText = Text(node, "scopeText", Between(-92, 24, 92, -2), NOTE.Colored(CREAM));
+    face_ = &node.AddLayer("face");
+    for (const Box& line : LineTo(techIndex)) reqBar.push_back(Strip(*face_, "reqBar", line, WHITE));
+    itemBg = Dress(face_->AddLayer("itemBg"), Surface::Well);
+    scopeText = Text(*face_, "scopeText", Between(-92, 24, 92, -2), NOTE.Colored(CREAM));
     const IconText power =
-        Stat(node, "powerText", Between(-88, -6, 92, -34), {}, STRONG.Sized(20), "powerIcon");
+        Stat(*face_, "powerText", Between(-88, -6, 92, -34), {}, STRONG.Sized(20), "powerIcon");
     powerIcon = power.icon;
     powerText = power.text;
     const IconText cost =
-        Stat(node, "costText", Between(-88, -42, 10, -70), {}, STRONG.Sized(20), "costIcon");
+        Stat(*face_, "costText", Between(-88, -42, 10, -70), {}, STRONG.Sized(20), "costIcon");
     costIcon = cost.icon;
     costText = cost.text;
-    levelText = Text(node, "levelText", Between(10, -42, 90, -70), STRONG.Sized(20).Colored(GOLD).Right());
+    levelText = Text(*face_, "levelText", Between(10, -42, 90, -70), STRONG.Sized(20).Colored(GOLD).Right());
+
+    // These never fade: a locked name is grey already, and at half strength it could not be read.
+    techNameText = Text(node, "techNameText", Between(-90, 74, 90, 24), STRONG.Sized(20));
+    lock_ = Picture(node, "lock", {74, -54, 34, 34}, "iconLock");
+    selection_ = Dress(node.AddLayer("selection"), Surface::Ring);
+    selection_->color = GOLD;
     noticeBadge = Badge(node, "noticeBadge", {90, 76});
 }
 

@@ -31,7 +31,8 @@ void TechMenuItemScript::SetClassType(int classType) {
 
 void TechMenuItemScript::Refresh() {
     const TechProgress tech(techID);
-    GetObject().alpha = tech.bLocked ? LOCKED_ALPHA : 1;
+    face_->alpha = tech.bLocked ? LOCKED_ALPHA : 1;
+    lock_->SetActive(tech.bLocked && tech.level == 0);
     techNameText->style.color = tech.bLocked ? NAME_COLOR_LOCKED : NAME_COLOR_OPEN;
     for (Image* stretch : reqBar) stretch->color = tech.bLocked ? BAR_COLOR_DISABLED : BAR_COLOR_ENABLED;
 

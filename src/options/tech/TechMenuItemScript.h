@@ -29,6 +29,9 @@ private:
     const int techIndex;
     int techID;
 
+    /// What fades while the tech is locked.
+    Object* face_ = nullptr;
+    Image* lock_ = nullptr;
     Image* itemBg = nullptr;
     Label* techNameText = nullptr;
     Label* levelText = nullptr;

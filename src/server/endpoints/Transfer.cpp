@@ -95,13 +95,16 @@ Reply Retrieve(Call& call) {
     const std::string& code = call.request.Text("rc");
     const std::string* command = call.request.Find("c");
     if (command && *command != "retrieve") Request::RefuseParameter("c");
-    if (!MayGuess(call))
-        return ErrorReply(HTTP_TOO_MANY_REQUESTS, "Too many wrong codes. Please try again later.");
+    if (!MayGuess(call)) throw Refusal("Too many wrong codes. Please try again later.");
 
-    // An empty reply is how the game learns that a code leads nowhere.
     std::optional<Account> owner = OwnerOf(call, code);
-    if (!owner) CountWrongGuess(call);
-    if (!owner || !HasSave(call.db, owner->id)) return {};
+    if (!owner) {
+        // The game knows a wrong code by the empty reply, and a refusal would undo the count.
+        CountWrongGuess(call);
+        return {};
+    }
+    if (!HasSave(call.db, owner->id))
+        throw Refusal("This game has no cloud save yet. Upload it in the settings of its device first.");
 
     if (command && owner->id != call.account.id) {
         // The save is copied, not moved, so that a transfer whose reply was lost can be repeated.

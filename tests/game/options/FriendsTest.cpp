@@ -53,7 +53,7 @@ TEST_F(FriendsTest, TheListIsFetchedOnceAVisitAndShowsNamesAsTheyStand) {
     Open("OnGoToInviteFriends");
     Open("OnGoToFriendsList");
     EXPECT_EQ(Requests("friends_list.php").size(), 1U);
-    EXPECT_EQ(Text("friendUsernamesText"), "ANN\n<COLOR=RED>B</COLOR>\nZOË OF THE FAR SIDE OF THE …\n");
+    EXPECT_EQ(Text("friendUsernamesText"), "ANN\n<COLOR=RED>B</COLOR>\nZOË OF THE FAR SIDE OF …\n");
     EXPECT_EQ(Text("totalFriendsText"), "3/50 TOTAL FRIENDS");
     EXPECT_EQ(GetDriver().Find("scrollCanvas").size.y, 596);
 }

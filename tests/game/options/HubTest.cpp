@@ -5,6 +5,9 @@
 
 #include "core/MainThread.h"
 #include "options/MoreOptionsPanel.h"
+#include "options/inventions/TrophyMenuItem.h"
+#include "options/loot/LootMenuItem.h"
+#include "options/rewards/UnclaimedRewardItem.h"
 #include "platform/scene/Engine.h"
 
 namespace ember {
@@ -90,6 +93,25 @@ TEST_F(HubTest, RestoringNamesTheLastBackupAndBringsItBack) {
     Tap("OnConfirm");
     WaitFor("RoomScene");
     EXPECT_EQ(Get("src"), "0");
+}
+
+TEST_F(HubTest, RowsReturnToTheirPoolsOnEveryWayOut) {
+    Sample(SampleSave::Late);
+    StartInCamp();
+    for (const Words& wayOut : {Words{"OnBack"}, Words{"OnShowTechs"}, Words{"OnRestore", "OnConfirm"}}) {
+        Open("GoToMoreOptions");
+        for (const char* panel : {"OnShowLoot", "OnShowTrophies", "OnShowUnclaimedRewards"}) {
+            Open(panel);
+            Open("OnBack");
+        }
+        const auto rowsOut = [] {
+            return std::vector{LootMenuItem::ActiveCount(), TrophyMenuItem::ActiveCount(),
+                               UnclaimedRewardItem::ActiveCount()};
+        };
+        EXPECT_EQ(rowsOut(), (std::vector<std::size_t>{116, 29, 1}));
+        for (const std::string& step : wayOut) Open(step);
+        EXPECT_EQ(rowsOut(), (std::vector<std::size_t>{0, 0, 0})) << wayOut[0];
+    }
 }
 
 TEST_F(HubTest, TheCalendarOpensByItselfOnANewDayAndFromTheHub) {

@@ -1,6 +1,7 @@
 #include "core/MainThread.h"
 #include "core/ServerRequest.h"
 #include "game/options/HubTest.h"
+#include "server/Rules.h"
 #include "support/ServerProcess.h"
 #include "support/TempFolder.h"
 
@@ -129,6 +130,17 @@ TEST_F(TransferTest, AGameMovesToAnotherDeviceThroughARealServer) {
     EXPECT_EQ(Get("src"), "2500123");
     EXPECT_EQ(Get("sd10"), survivors);
     Quit();
+}
+
+TEST_F(TransferTest, APlayerWhoGuessesTooOftenReadsWhyTheServerRefuses) {
+    StartInHub();
+    Open("OnShowTransfersList");
+    for (int guess = 0; guess < server::rules::WRONG_CODES_PER_ACCOUNT; ++guess) {
+        Open("OnVerify");
+        ASSERT_EQ(TakeNotice()[0], "INVALID CODE");
+    }
+    Open("OnVerify");
+    EXPECT_EQ(TakeNotice(), Refused("CONNECTION ERROR", "Too many wrong codes. Please try again later."));
 }
 
 TEST_F(TransferTest, ARefusalAtEitherStepChangesNothing) {
