@@ -11,6 +11,19 @@ Object& TotalsStrip(Object& parent) {
     return Strip(parent, "totals", Band(BELOW_HEADER, BELOW_TOTALS), INK)->GetObject();
 }
 
+Total AddTotal(Object& strip, Side side, std::string caption, std::string_view name, Sprite icon,
+               std::string_view iconName) {
+    struct Edges {
+        float left, icon, right;
+    };
+    const Edges at = side == Side::Left ? Edges{-310, -206, -10} : Edges{0, 168, 314};
+    Label* label = Text(strip, "caption", Between(at.left, 13, at.icon - 8, -13),
+                        STRONG.Sized(20).Colored(MIST).Right(), std::move(caption));
+    const IconText stat =
+        Stat(strip, name, Between(at.icon, 17, at.right, -17), std::move(icon), STRONG.Sized(24), iconName);
+    return {label, stat.icon, stat.text};
+}
+
 Object& TabBar(Object& parent) {
     Object& bar = Strip(parent, "topMenu", Band(BELOW_TOTALS, BELOW_TABS), INK)->GetObject();
     bar.blocking = Object::Blocking::Rectangle;

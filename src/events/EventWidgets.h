@@ -14,6 +14,16 @@ inline constexpr float BELOW_TABS = BELOW_TOTALS - 70;
 inline constexpr Box HEADER_COUNTER{222, 1, 176, 54};
 
 Object& TotalsStrip(Object& parent);
+/// A caption and an amount on the strip of totals, which has room for two.
+enum class Side { Left, Right };
+struct Total {
+    Label* caption;
+    Image* icon;
+    Label* amount;
+};
+Total AddTotal(Object& strip, Side side, std::string caption, std::string_view name, Sprite icon,
+               std::string_view iconName = "icon");
+
 Object& TabBar(Object& parent);
 /// Tab `place`, from 0, of `count` that share the bar.
 PushButton* Tab(Object& bar, std::string_view name, int place, int count, Sprite icon, std::string caption,

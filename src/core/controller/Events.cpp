@@ -1,3 +1,5 @@
+#include "data/protocol/Events.h"
+
 #include "core/MainThread.h"
 #include "core/ServerReply.h"
 #include "data/MathLibrary.h"
@@ -5,9 +7,6 @@
 
 namespace ember {
 namespace {
-
-constexpr int MINI_EVENT_TYPES = 5;
-constexpr double MINI_EVENT_GOAL = 5000;
 
 double TimeLeft(double dateStart, double duration) {
     return dateStart + duration - MathLibrary::GetNowInSeconds();
@@ -72,7 +71,7 @@ void MainThread::OnCheckForQuestMapEventSuccess(const ServerReply& reply) {
 void MainThread::OnCheckForMiniEventSuccess(const ServerReply& reply) {
     const int eventID = EventID(reply, "meid");
     if (eventID <= 0) return;
-    bMiniEventComplete = reply.Number("p") >= MINI_EVENT_GOAL;
+    bMiniEventComplete = reply.Number("p") >= protocol::MINI_EVENT_MILESTONES.back();
     SetMiniEventDateStart(eventID, DateStart(reply), reply.Number("d"));
 }
 
@@ -125,7 +124,7 @@ double MainThread::GetMiniEventTimeLeft() const {
 }
 
 int MainThread::GetMiniEventType() const {
-    return miniEventID % MINI_EVENT_TYPES;
+    return miniEventID % protocol::MINI_EVENT_KINDS;
 }
 
 bool MainThread::HasMiniEvent() const {

@@ -13,8 +13,15 @@ constexpr int MoveCost(int nodesCleared) {
     return (nodesCleared % MAX_NODES + 1) * COST_PER_MOVE_INCREMENT;
 }
 
-/// A mini event's kind is its id modulo this.
-inline constexpr int MINI_EVENT_KINDS = 5;
+/// A mini event's kind is its id modulo the number of kinds.
+enum MiniEventType : int {
+    MINI_EVENT_TYPE_GET_HEROES,
+    MINI_EVENT_TYPE_MISSIONS,
+    MINI_EVENT_TYPE_TOOLS,
+    MINI_EVENT_TYPE_BUILDERS,
+    MINI_EVENT_TYPE_RADIO_CALLS,
+    MINI_EVENT_KINDS
+};
 /// The last one completes the event.
 inline constexpr std::array MINI_EVENT_MILESTONES = {1000, 2500, 5000};
 

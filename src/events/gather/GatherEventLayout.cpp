@@ -11,12 +11,12 @@ using namespace theme;
 void GatherEventSceneScript::Build() {
     Object& screen = GetObject();
     Background(screen, "gatherBackground");
-    Object& header = *Header(screen, "GATHER EVENT", HANDLER(OnBack)).bar;
+    Object& header = *Header(screen, "QUEEN OF THE UNDEAD", HANDLER(OnBack)).bar;
     totalEventPointsText = Counter(header, "totalEventPointsText", HEADER_COUNTER, "iconEventPoints", GOLD);
     Object& totals = TotalsStrip(screen);
     gas_.AddGas(totals, {-180, 0});
     totalEventItemsText =
-        Stat(totals, "totalEventItemsText", {226, 0, 160, 34}, "iconFireworks", STRONG.Sized(24)).text;
+        AddTotal(totals, Side::Right, "FIREWORKS", "totalEventItemsText", "iconFireworks").amount;
 
     exchangePanel = &screen.Spawn<GatherEventExchangePanelScript>("exchangePanel", *this);
     Object& tabs = TabBar(exchangePanel->GetObject());
@@ -31,12 +31,12 @@ void GatherEventSceneScript::Build() {
 }
 
 void GatherEventTitleScript::Build() {
-    BuildTitle({.banner = "gatherBanner",
-                .name = "QUEEN OF THE UNDEAD",
-                .pitch =
-                    "Her backpackers are hauling Fireworks through town. Hunt them down on event missions, "
-                    "exchange what they carry for points, and climb the leaderboard.",
-                .showRewards = HANDLER_OF(&gatherEventScene, OnShowProgressionRewards)});
+    BuildTitle(
+        {.banner = "gatherBanner",
+         .name = "THE FIREWORKS HUNT",
+         .pitch = "The Queen's backpackers are hauling Fireworks through town. Stop them on event missions, "
+                  "exchange what they carry for points, and climb the leaderboard.",
+         .showRewards = HANDLER_OF(&gatherEventScene, OnShowProgressionRewards)});
     Picture(titleBg->AddChild("bossSpot", {-150, -8}), "bossObject", {0, 0, 156, 208}, "gatherEventBoss");
 
     eventOverImage = &Plate(*titleBg, "eventOverImage", {0, 0, 400, 84}, Surface::Panel);
@@ -52,15 +52,16 @@ void GatherEventExchangePanelScript::Build() {
     Object& instructionObj = window.AddChild("instructionObj", {0, 0, SCREEN_SIZE.x, SCREEN_SIZE.y});
     exchangePanelTimeLeftLabel =
         EventBanner(instructionObj, BELOW_TABS, "gatherBanner", "exchangePanelTimeLeftLabel");
-    Instructions(instructionObj, BELOW_TABS - BANNER_HEIGHT - 20, OFFER_TOP + 10,
-                 {{"iconMissions", "HUNT THE BACKPACKERS",
-                   "Look for event missions on the mission board. Each one you win brings back Fireworks."},
-                  {"iconFireworks", "EXCHANGE YOUR FIREWORKS",
-                   "Each is worth one event point. Hand them in before time runs out: they do not keep for "
-                   "the next event."},
-                  {"iconGift", "COLLECT YOUR REWARDS",
-                   "Milestone rewards reach your inbox at once. The reward for your rank follows when the "
-                   "event is over."}});
+    Instructions(
+        instructionObj, BELOW_TABS - BANNER_HEIGHT - 20, OFFER_TOP + 10,
+        {{"iconMissions", "HUNT THE BACKPACKERS",
+          "Green event missions turn up now and then on the mission board. Each win brings Fireworks."},
+         {"iconFireworks", "EXCHANGE YOUR FIREWORKS",
+          "Each is worth one event point. Hand them in before time runs out: they do not keep for "
+          "the next event."},
+         {"iconGift", "COLLECT YOUR REWARDS",
+          "Milestone rewards reach your inbox at once. The reward for your rank follows when the "
+          "event is over."}});
     instructionObjTweenHandler = &instructionObj.Add<TweenHandler>();
 
     exchangeListScrollRect = List(window, "exchangeListScrollRect", Band(OFFER_TOP, SCREEN_BOTTOM));

@@ -1,5 +1,7 @@
 #include "events/mini/MiniEventKind.h"
 
+#include <algorithm>
+
 #include "data/items/MiniEventYields.h"
 
 namespace ember {
@@ -8,7 +10,8 @@ namespace {
 using namespace MiniEventYields;
 
 constexpr std::array<MiniEventKind, protocol::MINI_EVENT_KINDS> KINDS = {{
-    {.title = "FIND HEROES MINI-EVENT",
+    {.type = protocol::MINI_EVENT_TYPE_GET_HEROES,
+     .title = "FIND HEROES MINI-EVENT",
      .itemIcon = "iconMiniEventItem1",
      .pointsIcon = "iconMiniEventPoints1",
      .photo = "eventItemDogTagPhoto",
@@ -17,7 +20,8 @@ constexpr std::array<MiniEventKind, protocol::MINI_EVENT_KINDS> KINDS = {{
      .howTo = "Every hero you draw from a pack brings Dog Tags. The rarer the hero, the more you get.",
      .deeds = {"COMMON", "UNCOMMON", "RARE", "LEGENDARY"},
      .yields = DOG_TAGS_PER_HERO},
-    {.title = "MISSIONS MINI-EVENT",
+    {.type = protocol::MINI_EVENT_TYPE_MISSIONS,
+     .title = "MISSIONS MINI-EVENT",
      .itemIcon = "iconMiniEventItem2",
      .pointsIcon = "iconMiniEventPoints2",
      .photo = "eventItemSkullRingPhoto",
@@ -26,7 +30,8 @@ constexpr std::array<MiniEventKind, protocol::MINI_EVENT_KINDS> KINDS = {{
      .howTo = "Win missions to find Skull Rings. Harder ones hold more, and event missions none.",
      .deeds = {"COMMON", "UNCOMMON", "MIDBOSS", "BOSS"},
      .yields = SKULL_RINGS_PER_MISSION},
-    {.title = "FIND TOOLS MINI-EVENT",
+    {.type = protocol::MINI_EVENT_TYPE_TOOLS,
+     .title = "FIND TOOLS MINI-EVENT",
      .itemIcon = "iconMiniEventItem3",
      .pointsIcon = "iconMiniEventPoints3",
      .photo = "eventItemCannedCarrotsPhoto",
@@ -35,7 +40,8 @@ constexpr std::array<MiniEventKind, protocol::MINI_EVENT_KINDS> KINDS = {{
      .howTo = "Every piece of loot from a mission comes with Canned Carrots. Rarer loot brings more.",
      .deeds = {"COMMON", "UNCOMMON", "RARE", "SPECIAL"},
      .yields = CARROTS_PER_LOOT},
-    {.title = "REBUILD MINI-EVENT",
+    {.type = protocol::MINI_EVENT_TYPE_BUILDERS,
+     .title = "REBUILD MINI-EVENT",
      .itemIcon = "iconMiniEventItem4",
      .pointsIcon = "iconMiniEventPoints4",
      .photo = "eventItemGoldHammerPhoto",
@@ -44,7 +50,8 @@ constexpr std::array<MiniEventKind, protocol::MINI_EVENT_KINDS> KINDS = {{
      .howTo = "Build and upgrade in your camps. You find Gold Hammers when you collect the finished work.",
      .deeds = {"UPGRADE", "NEW BUILDING"},
      .yields = {HAMMERS_FOR_UPGRADE, HAMMERS_FOR_NEW_BUILDING}},
-    {.title = "RADIO CALLS MINI-EVENT",
+    {.type = protocol::MINI_EVENT_TYPE_RADIO_CALLS,
+     .title = "RADIO CALLS MINI-EVENT",
      .itemIcon = "iconMiniEventItem5",
      .pointsIcon = "iconMiniEventPoints5",
      .photo = "eventItemKeychainDollPhoto",
@@ -58,8 +65,8 @@ constexpr std::array<MiniEventKind, protocol::MINI_EVENT_KINDS> KINDS = {{
 }  // namespace
 
 const MiniEventKind& MiniEventKind::Of(int type) {
-    return type >= 0 && type < protocol::MINI_EVENT_KINDS ? KINDS[static_cast<std::size_t>(type)]
-                                                          : KINDS.back();
+    const auto kind = std::ranges::find(KINDS, type, &MiniEventKind::type);
+    return kind != KINDS.end() ? *kind : KINDS.back();
 }
 
 }  // namespace ember

@@ -6,6 +6,7 @@ namespace ember {
 
 /// How one of the five kinds of mini event looks, and how its items are won.
 struct MiniEventKind {
+    int type;
     const char* title;
     const char* itemIcon;
     const char* pointsIcon;

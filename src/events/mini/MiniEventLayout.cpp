@@ -25,14 +25,16 @@ void MiniEventSceneScript::Build() {
     totalGemsText = Counter(*header.bar, "totalGemsText", HEADER_COUNTER, "iconGem");
 
     Object& totals = TotalsStrip(screen);
-    const IconText points = Stat(totals, "totalEventPointsText", {-220, 0, 160, 34}, "iconEventPoints",
-                                 STRONG.Sized(24).Colored(GOLD), "topBarPointsIcon");
+    const Total points =
+        AddTotal(totals, Side::Left, "POINTS", "totalEventPointsText", "iconEventPoints", "topBarPointsIcon");
     topBarPointsIcon = points.icon;
-    totalEventPointsText = points.text;
-    const IconText items = Stat(totals, "totalEventItemsText", {226, 0, 160, 34}, "iconGift",
-                                STRONG.Sized(24), "topBarEventItemIcon");
+    totalEventPointsText = points.amount;
+    totalEventPointsText->style.color = GOLD;
+    const Total items =
+        AddTotal(totals, Side::Right, "ITEMS", "totalEventItemsText", "iconGift", "topBarEventItemIcon");
+    itemNameText_ = items.caption;
     topBarEventItemIcon = items.icon;
-    totalEventItemsText = items.text;
+    totalEventItemsText = items.amount;
 
     exchangePanelTimeLeftLabel =
         EventBanner(screen, BELOW_TOTALS, "miniEventBanner", "exchangePanelTimeLeftLabel");
@@ -103,10 +105,11 @@ void MiniEventSceneScript::BuildOutcomes() {
 void MiniEventPointMarkerScript::Build() {
     Object& marker = GetObject();
     marker.size = {124, 220};
-    Strip(marker, "post", {0, -34, 4, 58}, CREAM);
-    reward_ = HeroBadge(marker, {0, 42}, 116);
-    qtyText = Text(marker, "qtyText", {0, 4, 96, 30}, HEADING.Sized(26).Colored(WHITE).Outlined().Right());
-    checkMark = Picture(marker, "checkMark", {44, 84, 48, 48}, "iconCheck");
+    Strip(marker, "post", {0, -40, 4, 46}, CREAM);
+    reward_ = HeroBadge(marker, {0, 30}, 104);
+    rewardName_ = Text(marker, "rewardName", {0, 96, 132, 26}, BODY.Sized(20));
+    qtyText = Text(marker, "qtyText", {0, -2, 84, 30}, HEADING.Sized(26).Colored(WHITE).Outlined().Right());
+    checkMark = Picture(marker, "checkMark", {48, 58, 48, 48}, "iconCheck");
     const IconText goal = Stat(marker, "points", {4, -86, 104, 32}, {}, STRONG.Sized(24), "pointsIcon");
     goal.text->text = formatLongCurrency(points_);
     pointsIcon = goal.icon;

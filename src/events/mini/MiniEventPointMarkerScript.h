@@ -14,7 +14,7 @@ public:
 
     int GetPoints() const { return points_; }
 
-    /// Shows the first reward of a reward record. A malformed record hides the marker.
+    /// Shows the first reward of a reward record. The marker is hidden when that cannot be read.
     void SetData(int miniEventID, std::string_view rewardData);
     void SetIsRedeemed(bool bRedeemed);
 
@@ -24,6 +24,7 @@ private:
 
     int points_;
     HeroBadge reward_;
+    Label* rewardName_ = nullptr;
     Label* qtyText = nullptr;
     Image* pointsIcon = nullptr;
     Image* checkMark = nullptr;

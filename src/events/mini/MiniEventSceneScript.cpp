@@ -7,6 +7,7 @@
 #include "data/MathLibrary.h"
 #include "events/mini/MiniEventKind.h"
 #include "events/mini/MiniEventPointMarkerScript.h"
+#include "platform/Strings.h"
 #include "platform/widgets/Animator.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
@@ -68,6 +69,7 @@ void MiniEventSceneScript::ShowExchangePanel() {
     backCounter.Start();
     const MiniEventKind& kind = MiniEventKind::Of(MainThread::GetInstance().GetMiniEventType());
     eventNameText->text = kind.title;
+    itemNameText_->text = ToUpper(ItemDB::GetInstance().GetItemData(CurrentItemID())->name);
     eventItemImage->sprite = topBarEventItemIcon->sprite = kind.itemIcon;
     offerPointsImage_->sprite = topBarPointsIcon->sprite = kind.pointsIcon;
     tiledBg->color = pointsBarProgress->color = MathLibrary::HexToColor(kind.color);

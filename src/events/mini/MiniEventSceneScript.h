@@ -45,6 +45,7 @@ private:
 
     Image* tiledBg = nullptr;
     Label* eventNameText = nullptr;
+    Label* itemNameText_ = nullptr;
     Label* totalEventPointsText = nullptr;
     Label* totalEventItemsText = nullptr;
     Label* exchangeListTotalItemsText = nullptr;

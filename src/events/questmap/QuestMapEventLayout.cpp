@@ -14,10 +14,9 @@ void QuestMapEventSceneScript::Build() {
     totalEventPointsText = Counter(header, "totalEventPointsText", HEADER_COUNTER, "iconEventPoints", GOLD);
 
     Object& totals = TotalsStrip(screen);
-    timeLeftText = Stat(totals, "timeLeftText", {-180, 0, 240, 34}, "iconTime", STRONG.Sized(24)).text;
-    Text(totals, "caption", {56, 0, 160, 26}, STRONG.Sized(20).Colored(MIST).Right(), "NODES CLEARED");
+    timeLeftText = AddTotal(totals, Side::Left, "TIME LEFT", "timeLeftText", "iconTime").amount;
     totalNodesClearedText =
-        Stat(totals, "totalNodesClearedText", {226, 0, 160, 34}, "questMapNode", STRONG.Sized(24)).text;
+        AddTotal(totals, Side::Right, "NODES CLEARED", "totalNodesClearedText", "questMapNode").amount;
 
     Object& tabs = TabBar(screen);
     mapTab_ = Tab(tabs, "mapButton", 0, 3, "iconMissions", "MAP", HANDLER(OnGoToMainPanel));

@@ -38,6 +38,7 @@ void QuestMapEventSceneScript::OnStatus(const ServerReply& status, int eventID) 
     SetProgress(Progress(status));
     questMapEventID = eventID;
     rewardsListPanels->SetQuestMapEventID(eventID);
+    Refresh();
     RefreshMarker();
     ShowMainPanel();
     MainThread::GetInstance().SaveData();
@@ -47,7 +48,6 @@ void QuestMapEventSceneScript::SetProgress(const Progress& progress) {
     eventPoints = progress.eventPoints;
     nodesCleared = progress.nodesCleared;
     moveTokens = progress.moveTokens;
-    Refresh();
 }
 
 int QuestMapEventSceneScript::GetCurrentCost() const {

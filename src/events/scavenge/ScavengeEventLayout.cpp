@@ -21,9 +21,9 @@ void ScavengeEventSceneScript::Build() {
     currentlyAtText = Counter(header, "currentlyAtText", HEADER_COUNTER, "scavengeNoticeIcon", GOLD);
 
     Object& totals = TotalsStrip(screen);
-    timeLeftLabel = Stat(totals, "timeLeftLabel", {-180, 0, 240, 34}, "iconTime", STRONG.Sized(24)).text;
-    Text(totals, "caption", {160, 0, 200, 26}, STRONG.Sized(20).Colored(MIST).Right(), "QUESTS IN ALL");
-    totalQuestsText = Text(totals, "totalQuestsText", {288, 0, 36, 34}, STRONG.Sized(24).Left());
+    timeLeftLabel = AddTotal(totals, Side::Left, "TIME LEFT", "timeLeftLabel", "iconTime").amount;
+    totalQuestsText =
+        AddTotal(totals, Side::Right, "QUESTS IN ALL", "totalQuestsText", "iconMissions").amount;
 
     Object& tabs = TabBar(screen);
     tasksTab_ = Tab(tabs, "tasksButton", 0, 3, "iconCheck", "TASKS", HANDLER(ShowTasksPanel));
@@ -106,10 +106,13 @@ void ScavengeEventTaskItem::Build() {
 
 void ScavengeEventQuestsListScript::Build() {
     GetObject().bStretch = true;
+    Strip(GetObject(), "ground", Band(BELOW_TABS, SCREEN_BOTTOM), INK);
     rewardListPanel = List(GetObject(), "rewardListPanel", Band(BELOW_TABS, SCREEN_BOTTOM));
     rewardListPanelTweenHandler = &rewardListPanel->GetObject().Add<TweenHandler>();
     rewardListCanvas = &rewardListPanel->Content();
     rewardListCanvas->name = "rewardListCanvas";
+    Text(*rewardListCanvas, "caption", {0, -17, 600, 26}, STRONG.Sized(20).Colored(MIST),
+         "CLAIM A QUEST TO UNLOCK THE NEXT");
     SetActive(false);
 }
 

@@ -12,17 +12,6 @@ std::string Stressed(const std::string& text) {
     return "<color=#00FF4C>" + text + "</color>";
 }
 
-const char* KindOf(int rewardID) {
-    switch (rewardID) {
-        case protocol::REWARD_FP: return "Friend points";
-        case protocol::REWARD_ELITE_TOKENS: return "Elite tokens";
-        case protocol::REWARD_SUPER_TOKENS: return "Super tokens";
-        case protocol::REWARD_GEMS: return "Gems";
-        case protocol::REWARD_HERO_ID: return "Hero";
-        default: return "";
-    }
-}
-
 }  // namespace
 
 bool PvpRewardInfoItem::SetData(bool bProgressionReward, int tier, int currentBattlePoints,
@@ -72,7 +61,7 @@ void PvpRewardInfoItem::SetReward(int rewardIndex, int rewardID, int qty, int co
     slot.object->SetActive(rewardID > 0);
     slot.badge.ShowReward(rewardID, counter);
     slot.qty->text = "x" + std::to_string(qty);
-    slot.kind->text = KindOf(rewardID);
+    slot.kind->text = KindOfReward(rewardID);
 }
 
 }  // namespace ember

@@ -18,4 +18,15 @@ std::optional<RewardRecord> RewardRecord::Parse(std::string_view record) {
     return parsed;
 }
 
+const char* KindOfReward(int rewardID) {
+    switch (rewardID) {
+        case protocol::REWARD_FP: return "Friend points";
+        case protocol::REWARD_ELITE_TOKENS: return "Elite tokens";
+        case protocol::REWARD_SUPER_TOKENS: return "Super tokens";
+        case protocol::REWARD_GEMS: return "Gems";
+        case protocol::REWARD_HERO_ID: return "Hero";
+        default: return "";
+    }
+}
+
 }  // namespace ember

@@ -20,4 +20,7 @@ struct RewardRecord {
     static std::optional<RewardRecord> Parse(std::string_view record);
 };
 
+/// The caption of a reward's picture; empty for an unknown code.
+const char* KindOfReward(int rewardID);
+
 }  // namespace ember

@@ -100,6 +100,18 @@ TEST_F(MiniEventTest, ExchangesUpToTheLastMilestone) {
     EXPECT_FALSE(Exists("OnExchangeItems"));
 }
 
+TEST_F(MiniEventTest, AMarkerNeedsOnlyTheFirstRewardOfItsRecord) {
+    StartOn(GATHER_DAY);
+    Amend("me_status.php", [](Json& status) {
+        status.Set("mepr", ListOf({":3#7#0:more", "2500:5#2#16", "5000"}));
+    });
+    Press("miniEventButton");
+    EXPECT_EQ(SpriteName("pointMarker1/portrait"), "resourceSuperTokensPhoto");
+    EXPECT_EQ(Text("pointMarker2/qtyText"), "x2");
+    EXPECT_FALSE(SpriteName("pointMarker2/portrait").starts_with("hero1"));
+    EXPECT_FALSE(Exists("pointMarker3"));
+}
+
 TEST_F(MiniEventTest, EachKindHasItsOwnLookAndItem) {
     const struct {
         const char* title;

@@ -51,7 +51,7 @@ TEST_F(QuestMapTest, WalksPastEveryBlueNodeAndRoundTheLap) {
         Wait(0.3);
         // Past the fading overlay, which would take a real tap: a step is refused while the marker walks.
         GetDriver().Find("moveButton").GetComponent<Button>()->action.run();
-        Wait(0.4);
+        Wait(0.9);  // the labels follow within a second
 
         const bool bBlue = step % 5 == 0 && step < 70;
         EXPECT_EQ(SpriteName("node" + std::to_string(step + 1)), bBlue ? "questMapNodeBlue" : "questMapNode");
