@@ -9,8 +9,9 @@ const EventFormat& FormatOf(EventKind kind) {
     // In the order of EventKind.
     static constexpr auto FORMATS = std::to_array<EventFormat>({
         {"PvP season", "pvpeid", SEASONS, SEASON_MILESTONES, SEASON_RANKS, BEST_CAMP_IN_SEASON},
-        {"Fireworks event", "geid", GATHER_EVENTS, GATHER_MILESTONES, EVENT_RANKS, BEST_CAMP_IN_GATHER},
-        {"Map event", "qmeid", QUEST_MAP_EVENTS, QUEST_MAP_MILESTONES, EVENT_RANKS, BEST_CAMP_IN_QUEST_MAP},
+        {"Queen of the Undead", "geid", GATHER_EVENTS, GATHER_MILESTONES, EVENT_RANKS, BEST_CAMP_IN_GATHER},
+        {"Dizoz'u Devuvoz", "qmeid", QUEST_MAP_EVENTS, QUEST_MAP_MILESTONES, EVENT_RANKS,
+         BEST_CAMP_IN_QUEST_MAP},
         {"Vizezedo's Quest", "seid", SCAVENGE_EVENTS},
         {"Mini event", "meid", MINI_EVENTS, MINI_MILESTONES},
     });

@@ -153,7 +153,7 @@ TEST_F(Events, TheQuestMapRunsRoundALapToItsRewards) {
 
     SetDate(3, 27);
     EXPECT_NE(ann.Error("qme_move.php", {event}), "");
-    EXPECT_EQ(ann.Inbox("Map event: finished at rank").size(), 2u);
+    EXPECT_EQ(ann.Inbox("Dizoz'u Devuvoz: finished at rank").size(), 2u);
 }
 
 TEST_F(Events, TheScavengeChainRunsToItsEndAndCanStillBeShown) {

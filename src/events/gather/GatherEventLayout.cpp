@@ -37,7 +37,7 @@ void GatherEventTitleScript::Build() {
          .pitch = "The Queen's backpackers are hauling Fireworks through town. Stop them on event missions, "
                   "exchange what they carry for points, and climb the leaderboard.",
          .showRewards = HANDLER_OF(&gatherEventScene, OnShowProgressionRewards)});
-    Picture(titleBg->AddChild("bossSpot", {-150, -8}), "bossObject", {0, 0, 156, 208}, "gatherEventBoss");
+    Picture(titleBg->AddChild("bossSpot", {-136, -8}), "bossObject", {0, 0, 156, 208}, "gatherEventBoss");
 
     eventOverImage = &Plate(*titleBg, "eventOverImage", {0, 0, 400, 84}, Surface::Panel);
     Text(*eventOverImage, "stamp", {0, 0, 370, 64}, TITLE.Sized(52).Colored(RED), "EVENT OVER");

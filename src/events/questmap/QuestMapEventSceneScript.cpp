@@ -1,5 +1,7 @@
 #include "events/questmap/QuestMapEventSceneScript.h"
 
+#include <algorithm>
+
 #include "core/MainThread.h"
 #include "core/ServerRequest.h"
 #include "events/EventWidgets.h"
@@ -177,12 +179,17 @@ void QuestMapEventSceneScript::OnMoveMarkerComplete() {
 }
 
 void QuestMapEventSceneScript::DropPoints() {
+    constexpr float BESIDE = -50;
     constexpr float RISE = 100;
     constexpr float SCALE = 2;
     constexpr float SECONDS = 2;
+    // Beside the marker, but never so near an edge of the board that it is cut off once it has grown.
+    constexpr float REACH = QuestMapBoard::SIZE.x / 2 - 130;
+    const float markerX = mapMarker->position.x;
+    const float x = std::clamp(markerX + BESIDE, -REACH, REACH) - markerX;
     ItemDropScript& drop = ItemDropScript::Take(*mapMarker);
     drop.itemText->style.color = Color::Rgb(0x00FF00);
-    drop.Init(-50, 0, "iconEventPoints", "+" + std::to_string(pointsEarned), RISE, SCALE, SECONDS);
+    drop.Init(x, 0, "iconEventPoints", "+" + std::to_string(pointsEarned), RISE, SCALE, SECONDS);
 }
 
 }  // namespace ember

@@ -16,7 +16,8 @@ constexpr float BELOW_BANNER = BELOW_TABS - BANNER_HEIGHT - 20;
 
 void ScavengeEventSceneScript::Build() {
     Object& screen = GetObject();
-    Background(screen, "scavengeBackground");
+    // Dimmed, or its moon glares through the gaps between the cards.
+    Background(screen, "scavengeBackground")->color = Color::Rgb(0x607078);
     Object& header = *Header(screen, "VIZEZEDO'S QUESTS", HANDLER(OnBack)).bar;
     currentlyAtText = Counter(header, "currentlyAtText", HEADER_COUNTER, "scavengeNoticeIcon", GOLD);
 

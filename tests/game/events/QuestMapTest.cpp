@@ -89,6 +89,15 @@ TEST_F(QuestMapTest, NeedsTheWholeCostAndKeepsThePrizeOfAWalkThatIsLeft) {
     EXPECT_GT(Finds(), before);
 }
 
+TEST_F(QuestMapTest, ThePointsOfAStepAlongTheLeftEdgeStayOnScreen) {
+    Amend("qme_status.php", [](Json& status) { status.Set("n", "10").Set("t", "55"); });
+    Reply("qme_move.php", R"({"ur":"0","pe":"60","p":"60","n":"11","t":"0"})");
+    Press("randomEventButton");
+    Press("OnAdvance");
+    Wait(0.9);
+    EXPECT_GE(RectOf("mapMarker/itemIcon").x, 0);
+}
+
 TEST_F(QuestMapTest, EveryPanelOpensFromEveryOther) {
     Press("randomEventButton");
     for (const char* tab : {"OnShowProgressionRewards", "OnShowInstructions", "OnShowProgressionRewards"}) {
