@@ -1,45 +1,84 @@
 #include <benchmark/benchmark.h>
 
-#include "app/Assets.h"
 #include "app/bench/LateGameRun.h"
-#include "backend/render/Renderer.h"
-#include "platform/Numbers.h"
-#include "platform/scene/Engine.h"
+#include "core/MainThread.h"
 
 namespace ember {
 namespace {
 
-constexpr float FRAME_SECONDS = 1.0f / 60;
+constexpr int MULTIPLIER = 100;
 
-/// A frame of the late game's camp without drawing. The ticks and their saves are part of the average.
-void CampFrame(benchmark::State& state) {
-    const LateGameRun run;
-    for (auto _ : state) Engine::Current().Step(FRAME_SECONDS);
+void OpenSurvivorsTab(LateGameRun& run) {
+    run.Press("survivorsButton");
+    while (MainThread::GetInstance().GetUpgradePanelMultiplier() != MULTIPLIER) run.Press("ToggleMultiplier");
 }
-BENCHMARK(CampFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// Drawing that camp, at rest or while the map is dragged to and fro by so many units a frame.
-void CampDrawing(benchmark::State& state) {
+/// Without drawing. The ticks and their saves are part of the average.
+void CampFrame(benchmark::State& state) {
     LateGameRun run;
-    Object& map = run.GetDriver().Find("scrollCanvas");
-    auto drag = static_cast<float>(state.range());
-    Artwork artwork(FindAssets() + "/art");
-    Renderer renderer(artwork);
-    DrawList list;
-    const auto draw = [&] {
-        Engine::Current().Draw(list);
-        renderer.Draw(list, ToInt(SCREEN_SIZE.x), ToInt(SCREEN_SIZE.y));
-    };
-    draw();
+    OpenSurvivorsTab(run);
+    for (auto _ : state) run.Step();
+}
+BENCHMARK(CampFrame)->Unit(benchmark::kMillisecond);
+
+/// A tap for food, which also brings the fifty rows of the open tab up to date.
+void TapOnTheCamp(benchmark::State& state) {
+    LateGameRun run;
+    OpenSurvivorsTab(run);
+    const Vec2 point = run.PointOf("OnRoomTap");
+    const MainThread& game = MainThread::GetInstance();
     for (auto _ : state) {
         state.PauseTiming();
-        map.position.x += std::exchange(drag, -drag);
-        Engine::Current().Step(FRAME_SECONDS);
+        // The camp ignores a tap that follows another too closely.
+        run.Step();
+        run.Step();
+        MainThread::GetInstance().food = 0;
         state.ResumeTiming();
-        draw();
+        run.Click(point);
+        if (game.GetFood() == 0) state.SkipWithError("the tap gave no food");
     }
 }
-BENCHMARK(CampDrawing)->Arg(0)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(TapOnTheCamp)->Unit(benchmark::kMillisecond)->Iterations(2000);
+
+/// A tap that buys a survivor a hundred levels, with the recalculation and the save that follow.
+void TapToBuyLevels(benchmark::State& state) {
+    LateGameRun run;
+    OpenSurvivorsTab(run);
+    const Vec2 point = run.PointOf("UpgradeSurvivorMenuItem#1/PurchaseUpgrade");
+    MainThread& game = MainThread::GetInstance();
+    SurvivorData& survivor = game.survivorData.at(game.GetRoomSurvivors(0)->at(1));
+    int level = 1;
+    for (auto _ : state) {
+        // From two levels in turn, so that there is always something new to store.
+        survivor.level = level = 3 - level;
+        game.food = std::numeric_limits<double>::max();
+        game.notifications.clear();
+        run.Click(point);
+        if (survivor.level != level + MULTIPLIER) state.SkipWithError("the levels were not bought");
+    }
+}
+BENCHMARK(TapToBuyLevels)->Unit(benchmark::kMillisecond);
+
+void RecalculateAll(benchmark::State& state) {
+    const LateGameRun run;
+    MainThread& game = MainThread::GetInstance();
+    for (auto _ : state) {
+        game.RecalculateRooms();
+        game.Recalculate(false);
+    }
+}
+BENCHMARK(RecalculateAll)->Unit(benchmark::kMillisecond);
+
+void SaveAndFlush(benchmark::State& state) {
+    const LateGameRun run;
+    MainThread& game = MainThread::GetInstance();
+    for (auto _ : state) {
+        // A save without a change would have nothing to flush.
+        ++game.lifetimeFood;
+        game.SaveData();
+    }
+}
+BENCHMARK(SaveAndFlush)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace ember

@@ -146,13 +146,13 @@ void Driver::Type(const std::string& text) {
 void Driver::Shot(const std::string& file) {
     DrawList list;
     GetEngine().Draw(list);
-    Renderer renderer(state_->game.GetArtwork(), Renderer::Quality::Exact);
+    Renderer renderer(GetArtwork(), Renderer::Quality::Exact);
     renderer.Draw(list, ToInt(SCREEN_SIZE.x), ToInt(SCREEN_SIZE.y));
     renderer.Frame().SavePng(file);
 }
 
 void Driver::Picture(const std::string& name, const std::string& file) {
-    Artwork& artwork = state_->game.GetArtwork();
+    Artwork& artwork = GetArtwork();
     const auto size = artwork.SpriteSize(Sprite(name));
     if (!size) throw std::runtime_error("there is no picture " + name);
     const Bitmap& picture =
@@ -179,6 +179,10 @@ Object& Driver::Find(const std::string& selector) const {
 
 Driver::Effects& Driver::GetEffects() {
     return state_->recorder.effects;
+}
+
+Artwork& Driver::GetArtwork() {
+    return state_->game.GetArtwork();
 }
 
 void Driver::RunFrame() {

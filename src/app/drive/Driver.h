@@ -13,6 +13,7 @@
 
 namespace ember {
 
+class Artwork;
 class HttpClient;
 class Object;
 
@@ -64,6 +65,7 @@ public:
     /// Throws when nothing matches.
     Object& Find(const std::string& selector) const;
     Effects& GetEffects();
+    Artwork& GetArtwork();
 
 private:
     struct State;

@@ -57,7 +57,8 @@ bool Renderer::Stamp::operator==(const Stamp& other) const {
 
 SDL_Rect Renderer::Draw(const DrawList& list, int width, int height) {
     const bool bResized = width != frame_.width || height != frame_.height;
-    if (!bResized && !bRough_ && list == list_) return {};
+    const bool bWhole = std::exchange(bStale_, false) || bResized;
+    if (!bWhole && !bRough_ && list == list_) return {};
     if (bResized) frame_ = Bitmap(width, height);
     list_ = list;
     bRough_ = false;
@@ -66,7 +67,7 @@ SDL_Rect Renderer::Draw(const DrawList& list, int width, int height) {
     std::vector<Stamp> stamps;
     stamps.reserve(list.size());
     for (const DrawItem& item : list) stamps.push_back(StampOf(item, viewport));
-    const SDL_Rect changed = bResized ? SDL_Rect{0, 0, width, height} : ChangesTo(stamps);
+    const SDL_Rect changed = bWhole ? SDL_Rect{0, 0, width, height} : ChangesTo(stamps);
     stamps_ = std::move(stamps);
     Repaint(changed);
 

@@ -22,6 +22,8 @@ public:
     /// Returns the pixels that changed, which may be none.
     SDL_Rect Draw(const DrawList& list, int width, int height);
     const Bitmap& Frame() const { return frame_; }
+    /// The next Draw paints every pixel, changed or not.
+    void Invalidate() { bStale_ = true; }
 
 private:
     /// An item in pixels, with the bitmap that stands for it.
@@ -46,6 +48,7 @@ private:
     std::vector<Stamp> stamps_;
     /// Something in the frame has a borrowed size, and will be sharpened in the next.
     bool bRough_ = false;
+    bool bStale_ = false;
 };
 
 }  // namespace ember
