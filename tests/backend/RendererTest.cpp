@@ -135,6 +135,16 @@ TEST_F(Rendering, AGrowingPictureBorrowsASizeAndIsSharpenedWhenItRests) {
     EXPECT_EQ(Draw({Scaled(1.3F)}).w, 0);
 }
 
+TEST_F(Rendering, APictureThatOtherScreensCrowdedOutComesBackWithoutItsSource) {
+    const DrawList screen{Item(Kind::Picture, SCREEN_RECT, "disc")};
+    Draw(screen);
+    const Bitmap first = renderer.Frame();
+    art.Add("disc", "");
+    for (float width = 600; width < 612; ++width) Draw({Item(Kind::Picture, {0, 0, width, 1136}, "halves")});
+    Draw(screen);
+    EXPECT_TRUE(renderer.Frame().pixels == first.pixels);
+}
+
 TEST_F(Rendering, TheCachesAreBounded) {
     for (int frame = 0; frame < 150; ++frame) {
         const float side = 300 + static_cast<float>(frame);

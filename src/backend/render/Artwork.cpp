@@ -10,7 +10,8 @@ namespace ember {
 namespace {
 
 // In screenfuls.
-constexpr std::size_t PICTURE_BUDGET = 8;
+constexpr std::size_t PICTURE_BUDGET = 4;
+constexpr std::size_t PACKED_BUDGET = 5;
 constexpr std::size_t LABEL_BUDGET = 1;
 constexpr std::size_t LEAST_BUDGET_BYTES = 3 << 20;
 constexpr std::size_t MOST_BUDGET_BYTES = 32 << 20;
@@ -86,6 +87,7 @@ void Artwork::EndFrame(std::size_t screenPixels) {
         return std::clamp(screenfuls * screenPixels * sizeof(Pixel), LEAST_BUDGET_BYTES, MOST_BUDGET_BYTES);
     };
     pictures_.EndFrame(budget(PICTURE_BUDGET));
+    packed_.EndFrame(budget(PACKED_BUDGET));
     labels_.EndFrame(budget(LABEL_BUDGET));
     lettering_.EndFrame();
     putOffLastFrame_ = std::exchange(putOff_, {});
@@ -97,7 +99,11 @@ Bitmap Artwork::Make(const Key& key) {
     if (subject.kind == DrawItem::Kind::Fill) return {key.width, key.height, ~Pixel{0}};
     if (!SpriteSize(Sprite(subject.sprite))) return {};
     if (subject.kind == DrawItem::Kind::Sliced) return Slice(key);
-    return subject.kind == DrawItem::Kind::Tiled ? Tile(key) : Rasterise(key);
+    return subject.kind == DrawItem::Kind::Tiled ? Tile(key) : Picture(key);
+}
+
+Bitmap Artwork::Picture(const Key& key) {
+    return packed_.Get(key, [&] { return PackedBitmap(Rasterise(key)); }).Unpack();
 }
 
 Bitmap Artwork::Rasterise(const Key& key) {

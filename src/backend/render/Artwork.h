@@ -6,6 +6,7 @@
 
 #include "backend/SvgRaster.h"
 #include "backend/render/Lettering.h"
+#include "backend/render/PackedBitmap.h"
 #include "platform/services/Graphics.h"
 
 namespace ember {
@@ -43,7 +44,7 @@ public:
 
     /// The budget goes by the number of pixels that the game's screen has.
     void EndFrame(std::size_t screenPixels);
-    std::size_t Bytes() const { return pictures_.Bytes() + labels_.Bytes(); }
+    std::size_t Bytes() const { return pictures_.Bytes() + packed_.Bytes() + labels_.Bytes(); }
 
 private:
     struct Key {
@@ -57,6 +58,7 @@ private:
 
     Cache& CacheOf(const Subject& subject) { return subject.text ? labels_ : pictures_; }
     Bitmap Make(const Key& key);
+    Bitmap Picture(const Key& key);
     Bitmap Rasterise(const Key& key);
     Bitmap Slice(const Key& key);
     Bitmap Tile(const Key& key);
@@ -70,6 +72,8 @@ private:
     /// Labels come and go with every counter's tick; apart, they cannot crowd out the pictures.
     Cache pictures_;
     Cache labels_;
+    /// Every screen's pictures fit here, so that coming back to one rasterises nothing.
+    BoundedCache<Key, PackedBitmap> packed_;
     std::set<Key> putOff_;
     std::set<Key> putOffLastFrame_;
 };

@@ -60,37 +60,63 @@ Mix MixNotes(const Score& score) {
     return mix;
 }
 
-/// Sound that goes to and fro between two walls, a little duller and softer each time.
-void AddReflections(Wave& echo, const Wave& source, std::size_t delay, double room) {
-    const auto feedback =
-        static_cast<float>(std::pow(ECHO_FLOOR, static_cast<double>(delay) / (room * SAMPLE_RATE)));
-    Wave line(delay);
-    float dulled = 0;
-    for (std::size_t i = 0, at = 0; i < source.size(); ++i) {
-        dulled = (1 - WALL_BRIGHTNESS) * dulled + WALL_BRIGHTNESS * line[at];
-        line[at] = source[i] + feedback * dulled + HUM;
-        echo[i] += WALL_LEVEL * dulled;
-        if (++at == delay) at = 0;
+/// Gives back what was put in so many samples ago.
+class DelayLine {
+public:
+    explicit DelayLine(std::size_t delay) : line_(delay) {}
+
+    float Oldest() const { return line_[at_]; }
+    void Push(float sample) {
+        line_[at_] = sample;
+        if (++at_ == line_.size()) at_ = 0;
     }
-}
+
+private:
+    Wave line_;
+    std::size_t at_ = 0;
+};
+
+/// Sound goes to and fro between two walls, a little duller and softer each time.
+class Walls {
+public:
+    Walls(std::size_t delay, double room)
+        : line_(delay),
+          feedback_(
+              static_cast<float>(std::pow(ECHO_FLOOR, static_cast<double>(delay) / (room * SAMPLE_RATE)))) {}
+
+    float Reflect(float sample) {
+        dulled_ = (1 - WALL_BRIGHTNESS) * dulled_ + WALL_BRIGHTNESS * line_.Oldest();
+        line_.Push(sample + feedback_ * dulled_ + HUM);
+        return WALL_LEVEL * dulled_;
+    }
+
+private:
+    DelayLine line_;
+    float feedback_;
+    float dulled_ = 0;
+};
 
 /// An all-pass filter, which smears single reflections into a wash.
-void Scatter(Wave& echo, std::size_t delay) {
-    Wave line(delay);
-    std::size_t at = 0;
-    for (float& sample : echo) {
-        const float delayed = line[at];
-        line[at] = sample + SCATTER * delayed;
-        sample = delayed - SCATTER * line[at];
-        if (++at == delay) at = 0;
-    }
+float Scatter(DelayLine& line, float sample) {
+    const float delayed = line.Oldest();
+    const float fed = sample + SCATTER * delayed;
+    line.Push(fed);
+    return delayed - SCATTER * fed;
 }
 
-void AddRoom(Mix& mix, double room) {
-    Wave echo(mix.direct.size());
-    for (const std::size_t delay : WALL_DELAYS) AddReflections(echo, mix.toRoom, delay, room);
-    for (const std::size_t delay : SCATTER_DELAYS) Scatter(echo, delay);
-    for (std::size_t i = 0; i < echo.size(); ++i) mix.direct[i] += echo[i];
+/// Sample by sample, since a track's echo as a wave of its own would take many megabytes.
+Wave InRoom(Mix mix, double room) {
+    if (room <= 0) return std::move(mix.direct);
+    std::vector<Walls> walls;
+    for (const std::size_t delay : WALL_DELAYS) walls.emplace_back(delay, room);
+    std::vector<DelayLine> scatterers(std::begin(SCATTER_DELAYS), std::end(SCATTER_DELAYS));
+    for (std::size_t i = 0; i < mix.direct.size(); ++i) {
+        float echo = 0;
+        for (Walls& pair : walls) echo += pair.Reflect(mix.toRoom[i]);
+        for (DelayLine& line : scatterers) echo = Scatter(line, echo);
+        mix.direct[i] += echo;
+    }
+    return std::move(mix.direct);
 }
 
 Samples Level(const Wave& wave, double peak) {
@@ -107,9 +133,8 @@ Samples Level(const Wave& wave, double peak) {
 }  // namespace
 
 Samples Synthesise(const Score& score) {
-    Mix mix = MixNotes(score);
-    if (score.room > 0) AddRoom(mix, score.room);
-    return Level(mix.direct, score.peak);
+    const Wave wave = InRoom(MixNotes(score), score.room);
+    return Level(wave, score.peak);
 }
 
 }  // namespace ember
