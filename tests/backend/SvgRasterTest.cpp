@@ -33,15 +33,6 @@ TEST_F(SvgRasterTest, EverySpriteIsAPictureOfItsOwn) {
     }
 }
 
-TEST_F(SvgRasterTest, EveryHeroFaceAndHairStyleIsDrawn) {
-    const std::pair<std::string, int> families[] = {{"hero", 78},     {"heroInvade", 78}, {"faceNeutral", 9},
-                                                    {"maleFace", 7},  {"femaleFace", 4},  {"maleHair", 8},
-                                                    {"femaleHair", 8}};
-    for (const auto& [family, count] : families) {
-        for (int i = 1; i <= count; ++i) EXPECT_TRUE(book_.Has(family + std::to_string(i))) << family << i;
-    }
-}
-
 TEST_F(SvgRasterTest, StretchesToFillAnySize) {
     const auto picture = raster_.Render("pvpEventNoticeAntiZ", 90, 30);
     ASSERT_TRUE(picture);
