@@ -1,5 +1,7 @@
 #include "app/Play.h"
 
+#include <csignal>
+
 #include "app/Assets.h"
 #include "backend/audio/SdlAudio.h"
 #include "backend/system/SystemClock.h"
@@ -11,13 +13,12 @@
 namespace ember {
 namespace {
 
-constexpr const char* ICON = "buildingMainBuilding";
-constexpr int ICON_WIDTH = 96;
+constexpr int ICON_SIDE = 128;
 
-void ShowIcon(Window& window, Artwork& artwork) {
-    const auto size = artwork.SpriteSize(ICON);
-    if (size)
-        window.SetIcon(artwork.Exact({.sprite = ICON}, ICON_WIDTH, ToInt(ICON_WIDTH * size->y / size->x)));
+/// SDL quits in order on an interrupt or a termination; closing the terminal should save the game as well.
+void QuitOnHangUp() {
+    const auto terminate = [](int) { std::raise(SIGTERM); };
+    if (std::signal(SIGHUP, terminate) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
 }
 
 }  // namespace
@@ -27,7 +28,8 @@ void Play(const GameOptions& options, const Game::Registry& registry) {
     FrameClock clock(wall);
     Game game(options, clock);
     Window window("Ember Hollow");
-    ShowIcon(window, game.GetArtwork());
+    QuitOnHangUp();
+    window.SetIcon(game.GetArtwork().Exact({.sprite = "windowIcon"}, ICON_SIDE, ICON_SIDE));
     SdlAudio audio(
         [book = SoundBook(FindAssets() + "/sound")](const std::string& clip) { return book.Render(clip); });
     DesktopDevice device(game.GetHome().DeviceIdentifier());

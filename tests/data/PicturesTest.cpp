@@ -103,12 +103,13 @@ TEST_F(PicturesTest, EverySpriteLoadsByItsName) {
 TEST_F(PicturesTest, NoIdLeadsToAPictureThatIsMissing) {
     for (int id = -2; id < 200; ++id) {
         for (const Sprite& sprite :
-             {BuildingDB::GetBuildingSprite(id), BuildingDB::GetBuildingPhoto(id), BuildingDB::GetFloorSprite(id),
-              BuildingDB::GetWallSprite(id), HeroDB::GetHeroPortrait(id), HeroDB::GetHeroPortraitInvade(id),
-              HeroDB::GetHeroFrame(id), HeroDB::GetHeroLevelBg(id), HeroDB::GetPvpEventIcon(id),
-              HeroDB::GetPvpEventNotice(id), HeroDB::GetHeroBannerSprite(id), LootDB::GetFoodIcon(id),
-              LootDB::GetTypeIcon(0, id), QuestDB::GetMonsterPhoto(id), ScavengeEventData::GetTaskPortrait(id),
-              SpecialDealDB::GetBannerSprite(id), SurvivorData::GetClassIcon(id)}) {
+             {BuildingDB::GetBuildingSprite(id), BuildingDB::GetBuildingPhoto(id),
+              BuildingDB::GetFloorSprite(id), BuildingDB::GetWallSprite(id), HeroDB::GetHeroPortrait(id),
+              HeroDB::GetHeroPortraitInvade(id), HeroDB::GetHeroFrame(id), HeroDB::GetHeroLevelBg(id),
+              HeroDB::GetPvpEventIcon(id), HeroDB::GetPvpEventNotice(id), HeroDB::GetHeroBannerSprite(id),
+              LootDB::GetFoodIcon(id), LootDB::GetTypeIcon(0, id), QuestDB::GetMonsterPhoto(id),
+              ScavengeEventData::GetTaskPortrait(id), SpecialDealDB::GetBannerSprite(id),
+              SurvivorData::GetClassIcon(id)}) {
             EXPECT_TRUE(!sprite || book_.Has(sprite.name)) << sprite.name << " for " << id;
         }
     }

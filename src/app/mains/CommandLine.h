@@ -4,6 +4,7 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 
+#include <csignal>
 #include <cstdio>
 #include <functional>
 
@@ -15,7 +16,10 @@ inline constexpr int EXIT_BAD_OPTION = 2;
 
 /// The options that the game and the driver share.
 inline void AddGameOptions(CLI::App& program, GameOptions& options) {
-    program.add_option("--home", options.home, "The folder that holds the saved game")->type_name("DIR");
+    program.add_option("--home", options.home, "The folder that holds the saved game")
+        ->type_name("DIR")
+        // A script's unset variable must not lead to the player's own save.
+        ->check([](const std::string& folder) { return folder.empty() ? "no folder is named" : ""; });
     program
         .add_option("--server", options.server, "A server's base address, in place of the built-in server")
         ->type_name("URL")
@@ -25,6 +29,8 @@ inline void AddGameOptions(CLI::App& program, GameOptions& options) {
 /// Reads the command line and calls `run`. Whatever goes wrong becomes one line and a failing exit status.
 inline int RunProgram(CLI::App& program, int argc, char** argv, const std::function<int()>& run) {
     const char* const name = program.get_name().c_str();
+    // A limit on the size of files then fails the write, as a full disk does, instead of ending the process.
+    std::signal(SIGXFSZ, [](int) {});
     try {
         program.parse(argc, argv);
         return run();

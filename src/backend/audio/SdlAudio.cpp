@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "backend/system/Owned.h"
 #include "backend/system/Report.h"
@@ -16,6 +18,20 @@ constexpr int ANY_VOICE = -1;
 
 bool IsReady(const std::future<Samples>& making) {
     return making.valid() && making.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+/// With standard error shut meanwhile: on a machine without a sound card, ALSA fills it with complaints.
+bool OpenMixerQuietly() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (errors >= 0) dup2(nowhere, STDERR_FILENO);
+    // No change of format is allowed, so SDL converts to whatever the device wants.
+    const int result =
+        Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, AUDIO_CHANNELS, BUFFER_FRAMES, nullptr, 0);
+    dup2(errors, STDERR_FILENO);
+    close(errors);
+    close(nowhere);
+    return result == 0;
 }
 
 }  // namespace
@@ -112,8 +128,7 @@ bool SdlAudio::IsMusicPlaying() const {
 
 bool SdlAudio::Open() {
     if (output_ != Output::Untried) return output_ == Output::Open;
-    // No change of format is allowed, so SDL converts to whatever the device wants.
-    if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, AUDIO_CHANNELS, BUFFER_FRAMES, nullptr, 0) != 0) {
+    if (!OpenMixerQuietly()) {
         output_ = Output::Missing;
         Report("there is no audio device; playing without sound");
         return false;

@@ -17,6 +17,7 @@
 namespace ember {
 namespace {
 
+constexpr const char* IDENTIFIER_FILE = "device-id";
 constexpr int IDENTIFIER_DIGITS = 32;
 
 std::string AbsolutePathIn(const char* variable) {
@@ -43,6 +44,8 @@ HomeFolder::HomeFolder(const std::string& path) : path_(std::filesystem::absolut
 }
 
 HomeFolder::~HomeFolder() {
+    // The disk that was full at the start may have taken the game's save since.
+    if (!bIdentifierKept_) KeepDeviceIdentifier();
     close(lock_);
 }
 
@@ -56,13 +59,18 @@ void HomeFolder::Lock() {
 }
 
 void HomeFolder::LoadDeviceIdentifier() {
-    const std::string file = File("device-id");
+    const std::string file = File(IDENTIFIER_FILE);
     if (std::ifstream(file) >> deviceIdentifier_) return;
 
     // One that merely cannot be read today is still the key to a cloud save.
     std::rename(file.c_str(), PrivateFiles::UnusedName(file, "unreadable").c_str());
     deviceIdentifier_ = RandomHex(IDENTIFIER_DIGITS);
-    if (!PrivateFiles::Write(file, deviceIdentifier_ + "\n")) Report("cannot write " + file);
+    KeepDeviceIdentifier();
+    if (!bIdentifierKept_) Report("cannot write " + file);
+}
+
+void HomeFolder::KeepDeviceIdentifier() {
+    bIdentifierKept_ = PrivateFiles::Write(File(IDENTIFIER_FILE), deviceIdentifier_ + "\n");
 }
 
 }  // namespace ember

@@ -23,9 +23,11 @@ public:
 private:
     void Lock();
     void LoadDeviceIdentifier();
+    void KeepDeviceIdentifier();
 
     std::string path_;
     std::string deviceIdentifier_;
+    bool bIdentifierKept_ = true;
     int lock_ = -1;
 };
 

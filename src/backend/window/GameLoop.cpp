@@ -8,6 +8,7 @@
 #include "backend/window/Window.h"
 #include "backend/window/WindowInput.h"
 #include "platform/scene/Engine.h"
+#include "platform/services/HttpClient.h"
 
 namespace ember {
 namespace {
@@ -16,6 +17,8 @@ using Time = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr auto MINIMISED_FRAME = 200ms;
+constexpr auto LAST_REPLIES_PATIENCE = 2s;
+constexpr auto LAST_REPLIES_POLL = 10ms;
 
 }  // namespace
 
@@ -36,6 +39,16 @@ void GameLoop::Run() {
         Draw();
         parts_.audio.Update();
         std::this_thread::sleep_until(now + Time::duration(1s) / parts_.device.FrameRateCap());
+    }
+    TakeLastReplies();
+}
+
+void GameLoop::TakeLastReplies() {
+    HttpClient& http = parts_.engine.GetServices().http;
+    const Time::time_point deadline = Time::now() + LAST_REPLIES_PATIENCE;
+    while (http.InFlight() > 0 && Time::now() < deadline) {
+        std::this_thread::sleep_for(LAST_REPLIES_POLL);
+        parts_.engine.Dispatch([&] { http.Poll(); });
     }
 }
 

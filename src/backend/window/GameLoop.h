@@ -32,6 +32,8 @@ private:
     void HandleEvent(const SDL_Event& event);
     void SetMinimised(bool bMinimised);
     void Draw();
+    /// The server may already have charged for something that only its reply hands over.
+    void TakeLastReplies();
 
     Parts parts_;
     Renderer renderer_;

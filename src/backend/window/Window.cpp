@@ -31,8 +31,8 @@ SDL_Point OpeningSize() {
 
 Window::Video::Video() {
     // Left to itself, SDL falls back on a driver that shows nothing.
-    std::string drivers = IsSet("DISPLAY") ? "x11," : "";
-    if (IsSet("WAYLAND_DISPLAY")) drivers += "wayland";
+    std::string drivers = IsSet("DISPLAY") ? "x11" : "";
+    if (IsSet("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
     if (!IsSet("SDL_VIDEODRIVER")) {
         if (drivers.empty()) throw std::runtime_error("there is no display to open a window on");
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
