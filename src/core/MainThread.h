@@ -381,6 +381,8 @@ public:
     /// Opens a notice at once under `parent`, past the queue and without a sound.
     static BasicPopupScript& ShowNotificationPopup(const NotificationData& data, Object& parent,
                                                    std::function<void()> onClose = {});
+    /// Tells of moves on the quest map, if any were found. The server holds the tokens themselves.
+    void AnnounceMoveTokens(int found);
 
     bool IsPerksUnlockedNotificationsEnabled() const override { return bShowPerksUnlockedNotifications; }
     void SetPerksUnlockedNotificationsEnabled(bool bEnabled) { bShowPerksUnlockedNotifications = bEnabled; }

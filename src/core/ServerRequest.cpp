@@ -117,11 +117,10 @@ void ServerRequest::Finish(const std::string& text, bool bHttpError) const {
 }
 
 std::optional<Kind> ServerRequest::FaultOf(const ServerReply& reply, bool bHttpError) const {
-    const bool bRefused = !bIgnoreError_ && !reply.Error().empty();
     if (bHttpError && (!bReadErrorBody_ || reply.IsEmpty())) return Kind::Unreachable;
-    if (bHttpError) return bRefused ? Kind::Refused : Kind::Malformed;
+    if (bHttpError) return reply.IsObject() ? Kind::Refused : Kind::Malformed;
     if (reply.IsEmpty()) return Kind::Empty;
-    if (bRefused) return Kind::Refused;
+    if (!bIgnoreError_ && !reply.Error().empty()) return Kind::Refused;
     if (!reply.IsObject() && !bAcceptPlainText_) return Kind::Malformed;
     return std::nullopt;
 }

@@ -84,8 +84,8 @@ public:
     ServerRequest& Silent();
     /// No notice for a reply that is Malformed.
     ServerRequest& DropMalformed();
-    /// An HTTP error whose body has an `error` counts as Refused, so that the player reads it; one with any
-    /// other body is Malformed.
+    /// An HTTP error whose body is a JSON object counts as Refused, so that the player reads its `error`;
+    /// one with any other body is Malformed.
     ServerRequest& ReadErrorBody();
     /// An `error` member does not fail the request: the reply is read like any other.
     ServerRequest& IgnoreError();

@@ -28,6 +28,8 @@ public:
     static constexpr int GENERATE_NEW_QUESTS_COOLDOWN = 180;
     /// Percentage points for watching a video.
     static constexpr int SUCCESS_RATE_BOOST = 20;
+    /// In percent. A mission with worse odds is refused.
+    static constexpr int LEAST_SUCCESS_CHANCE = 20;
 
     enum State { STATE_INIT, STATE_CURRENT_QUESTS, STATE_AVAILABLE_QUESTS };
 

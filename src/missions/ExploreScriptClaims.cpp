@@ -65,12 +65,7 @@ void ExploreScript::CheckForMoveTokens() {
 }
 
 void ExploreScript::OnCheckForMoveTokensSuccess(const ServerReply& reply) {
-    const int found = reply.Int("mtf");
-    if (found <= 0) return;
-    MainThread::GetInstance().AddNotification(
-        {NotificationData::TYPE_REWARD, "GOT MOVE TOKENS", "iconEventPoints", "moveTokensPhoto",
-         "FOUND " + formatLongCurrency(found) + " MOVE TOKENS",
-         "Use these tokens to move around the map in the <color=#FF00FF>Dizoz'u Devuvoz Event!</color>"});
+    MainThread::GetInstance().AnnounceMoveTokens(reply.Int("mtf"));
 }
 
 }  // namespace ember

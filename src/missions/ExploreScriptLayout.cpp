@@ -1,11 +1,8 @@
-#include <cmath>
-#include <numbers>
-
 #include "data/ResourceColors.h"
 #include "missions/ExploreScript.h"
 #include "missions/results/QuestSuccessPopupScript.h"
-#include "platform/widgets/Animator.h"
 #include "ui/TweenHandler.h"
+#include "ui/theme/HandPointer.h"
 #include "ui/theme/Theme.h"
 
 namespace ember {
@@ -41,21 +38,6 @@ Label* Gauge(Object& parent, std::string_view name, Box box, Sprite icon, std::s
     return Text(well, name, Between(left + 58, 8, -left - 8, -30), STRONG.Colored(color).Left());
 }
 
-/// A hand that bobs over the button of a list's first row.
-Object* Hand(ScrollView& list, std::string_view name, Vec2 fingertip) {
-    constexpr float BOB_SECONDS = 0.8f;
-    Object& hand = list.Content().AddChild(
-        name, {fingertip.x + 10, FIRST_ROW_Y + HEADER_DEPTH + fingertip.y + 45, 72, 96});
-    Object* picture = &Picture(hand, "hand", {0, 0, 72, 96}, "tutorialPointer")->GetObject();
-    hand.Add<Animator>()
-        .AddState("bob", BOB_SECONDS, Animator::Repeat::Loop,
-                  [picture](float time) {
-                      picture->position.y = 16 * std::sin(time / BOB_SECONDS * std::numbers::pi_v<float>);
-                  })
-        .Play("bob");
-    return &hand;
-}
-
 }  // namespace
 
 Vec2 ExploreScript::ListView::RowPosition(std::size_t index) {
@@ -86,8 +68,10 @@ void ExploreScript::Build() {
                  Instructions(offers, "availableQuestsInstructions", "iconTarget", "CHOOSE A MISSION",
                               "The stronger your survivors, the better their chances."));
     noOffers_ = &Plate(*availableList_.canvas, "noOffers", {0, FIRST_ROW_Y, ROW_WIDTH, 188});
-    Text(*noOffers_, "text", {0, 0, 540, 140}, BODY.Sized(26),
-         "Every mission has been taken.\nYour scouts are out looking for more.");
+    Picture(*noOffers_, "picture", {-216, 0, 152, 152}, "startQuestPhoto");
+    Text(*noOffers_, "title", Between(-116, 60, 296, 22), HEADING.Left(), "NO MISSIONS LEFT");
+    Text(*noOffers_, "text", Between(-116, 18, 296, -62), BODY.Sized(21).Colored(MIST).Left(),
+         "Your scouts are out looking for more. Explore again once new missions have arrived.");
 
     BuildHeader();
     BuildPvpBar();
@@ -103,13 +87,14 @@ void ExploreScript::BuildHeader() {
 
     Object& status = Strip(screen, "status", Band(STATUS_TOP, LIST_TOP), PANEL)->GetObject();
     const auto plans = [&](std::string_view name, float x, Sprite icon) {
-        return Stat(status, name, {x, 43, 116, 34}, std::move(icon)).text;
+        return Stat(status, name, {x, 43, 106, 34}, std::move(icon)).text;
     };
-    totalTealPlansText = plans("totalTealPlansText", -246, "iconTealTechPlan");
-    totalGreenPlansText = plans("totalGreenPlansText", -122, "iconGreenTechPlan");
-    totalBluePlansText = plans("totalBluePlansText", 2, "iconBlueTechPlan");
-    totalRedPlansText = plans("totalRedPlansText", 126, "iconRedTechPlan");
-    totalPinkPlansText = plans("totalPinkPlansText", 250, "iconPinkTechPlan");
+    Text(status, "plansCaption", {-280, 43, 56, 44}, NOTE.Left(), "TECH\nPLANS");
+    totalTealPlansText = plans("totalTealPlansText", -193, "iconTealTechPlan");
+    totalGreenPlansText = plans("totalGreenPlansText", -81, "iconGreenTechPlan");
+    totalBluePlansText = plans("totalBluePlansText", 31, "iconBlueTechPlan");
+    totalRedPlansText = plans("totalRedPlansText", 143, "iconRedTechPlan");
+    totalPinkPlansText = plans("totalPinkPlansText", 255, "iconPinkTechPlan");
     totalAttackPowerText = Gauge(status, "totalAttackPowerText", {-157, -21, 306, 72}, "iconAP",
                                  "ATTACK POWER", ResourceColors::AP_COLOR_NORMAL);
     nextQuestBoosterCounterText = Gauge(status, "nextQuestBoosterCounterText", {157, -21, 306, 72},
@@ -129,8 +114,10 @@ void ExploreScript::BuildPvpBar() {
 }
 
 void ExploreScript::BuildTutorial() {
-    handPointer1 = Hand(*currentList_.scrollRect, "handPointer1", {204, 22});
-    handPointer2 = Hand(*availableList_.scrollRect, "handPointer2", {228, -4});
+    constexpr Vec2 FIRST_ROW{0, FIRST_ROW_Y + HEADER_DEPTH};
+    handPointer1 = HandPointer(currentList_.scrollRect->Content(), "handPointer1", FIRST_ROW + Vec2{204, 22});
+    handPointer2 =
+        HandPointer(availableList_.scrollRect->Content(), "handPointer2", FIRST_ROW + Vec2{228, -4});
     miniNarratorTalk =
         &Plate(GetObject(), "miniNarratorTalk", {0, LIST_BOTTOM + 76, ROW_WIDTH, 132}, Surface::Paper);
     miniNarratorTalk->blocking = Object::Blocking::None;

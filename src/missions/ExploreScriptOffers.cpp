@@ -15,7 +15,6 @@
 namespace ember {
 namespace {
 
-constexpr int LEAST_SUCCESS_CHANCE = 20;
 constexpr int TUTORIAL_QUEST_ID = 1;
 constexpr double TUTORIAL_MONSTER_POWER = 100;
 

@@ -172,6 +172,7 @@ TEST_F(MissionsTest, AFailedRefillChangesNothing) {
         {HttpResponse::Ok("{}"), "SERVER IS UNAVAILABLE", false},
         {HttpResponse::Ok(R"({"error":"No.", "g":"1"})"), "THERE WAS AN ERROR", true},
         {HttpResponse::WithStatus(500, R"({"error":"No."})"), "THERE WAS AN ERROR", false},
+        {HttpResponse::WithStatus(500, "{}"), "THERE WAS AN ERROR", false},
     };
     OpenBoard();
     Game().SetGems(25);

@@ -24,6 +24,14 @@ NotificationData MainThread::MakeErrorNotice(std::string title, std::string subt
             .description = std::move(desc)};
 }
 
+void MainThread::AnnounceMoveTokens(int found) {
+    if (found <= 0) return;
+    AddNotification(
+        {NotificationData::TYPE_REWARD, "GOT MOVE TOKENS", "iconEventPoints", "moveTokensPhoto",
+         "FOUND " + formatLongCurrency(found) + " MOVE TOKENS",
+         "Use these tokens to move around the map in the <color=#FF00FF>Dizoz'u Devuvoz Event!</color>"});
+}
+
 void MainThread::ShowError(std::string title, std::string subtitle, std::string desc) {
     AssetManager::PlayClickAltSFX();
     AddNotification(MakeErrorNotice(std::move(title), std::move(subtitle), std::move(desc)));

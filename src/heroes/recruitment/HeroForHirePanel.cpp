@@ -31,6 +31,7 @@ void HeroForHirePanel::InitHeroForHire() {
     heroForHirePortrait->SetHeroID(heroID);
     heroName_->text = ToUpper(hero.name);
     heroName_->style.color = RarityLook::Of(hero.rarity).color;
+    heroKind_->text = HeroDB::GetRarityName(hero.rarity) + " " + hero.job;
 
     heroForHireCost = protocol::HeroForHireCost(bought);
     heroForHireCostText->text = std::to_string(heroForHireCost);

@@ -32,6 +32,7 @@ private:
     Object* heroForHireSoldOut = nullptr;
     Object* heroForHireNotice = nullptr;
     Label* heroName_ = nullptr;
+    Label* heroKind_ = nullptr;
     int heroForHireCost = 0;
 };
 

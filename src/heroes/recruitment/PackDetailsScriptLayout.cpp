@@ -19,7 +19,7 @@ void PackDetailsScript::Build() {
     banner_ = PackBanner::Make(page, {0, -110}, "packNameLabel");
     Plate(page, "offers", Between(-300, -214, 300, -388));
     Text(page, "offersCaption", {0, -240, 560, 30}, NOTE.Sized(20),
-         "EACH DRAW GIVES ONE OF THE PRIZES BELOW");
+         "EACH DRAW GIVES ONE OF THE PRIZES BELOW. TAP ONE TO SEE IT.");
     fpOptions =
         BuildOptions("fpOptions", {{"fp100", HANDLER_OF(&tokenScene, OnRedeemFP1), "fp1NoticeBadge"},
                                    {"fp500", HANDLER_OF(&tokenScene, OnRedeemFP6), "fp6NoticeBadge"}});

@@ -4,7 +4,6 @@
 #include "heroes/recruitment/Currency.h"
 #include "heroes/recruitment/HeroForHirePanel.h"
 #include "heroes/recruitment/PackDetailsScript.h"
-#include "heroes/recruitment/RecruitmentReplies.h"
 #include "heroes/recruitment/TokenSceneScript.h"
 #include "platform/Strings.h"
 #include "ui/popups/BasicPopupScript.h"
@@ -13,7 +12,6 @@ namespace ember {
 namespace {
 
 constexpr const char* PURCHASE_ERROR = "PURCHASE ERROR";
-constexpr const char* UNSUCCESSFUL = "PURCHASE UNSUCCESSFUL";
 
 /// Tells the player when the balance falls short.
 bool CheckFunds(const protocol::Reward& price, const std::string& ware) {
@@ -36,18 +34,20 @@ void ReportFailure(const RequestFailure& failure, const char* title, const char*
     }
 }
 
+void OnPurchaseFail(const RequestFailure& failure) {
+    ReportFailure(failure, PURCHASE_ERROR, "PURCHASE UNSUCCESSFUL");
+}
+
+void OnFPCollectFail(const RequestFailure& failure) {
+    ReportFailure(failure, "FP COLLECT ERROR", "THERE WAS AN ERROR");
+}
+
 }  // namespace
 
 /// Clicks, and prepares a request of which only one at a time is on its way.
-ServerRequest TokenSceneScript::Purchase(std::string endpoint, const char* errorTitle,
-                                         const char* refusedSubtitle) {
+ServerRequest TokenSceneScript::Purchase(std::string endpoint) {
     if (!bPurchasing) AssetManager::PlayClickSFX();
-    return ServerRequest(this, std::move(endpoint))
-        .Guard(bPurchasing)
-        .Overlay()
-        .Silent()
-        .OnFailure(
-            [=](const RequestFailure& failure) { ReportFailure(failure, errorTitle, refusedSubtitle); });
+    return ServerRequest(this, std::move(endpoint)).Guard(bPurchasing).Overlay().Silent();
 }
 
 void TokenSceneScript::BuyShownPack(const std::string& paymentType) {
@@ -56,43 +56,39 @@ void TokenSceneScript::BuyShownPack(const std::string& paymentType) {
 }
 
 void TokenSceneScript::PurchaseHeroPack(int packageID, const std::string& paymentType) {
-    Purchase("tokens.php", PURCHASE_ERROR, UNSUCCESSFUL)
+    Purchase("tokens.php")
         .Param("pid", packageID)
         .Param("pt", paymentType)
-        .Send(&recruitment::ApplyPack, [this](const recruitment::PackHaul& haul) {
-            moveTokensFound = haul.moveTokens.value_or(moveTokensFound);
-            newHeroes.insert(newHeroes.end(), haul.gains.begin(), haul.gains.end());
-            ShowNewHero();
-            Refresh();
-        });
+        .OnFailure(OnPurchaseFail)
+        .Send(&recruitment::ApplyPack, [this](const auto& haul) { OnPurchaseHeroPackSuccess(haul); });
+}
+
+void TokenSceneScript::OnPurchaseHeroPackSuccess(const recruitment::PackHaul& haul) {
+    moveTokensFound = haul.moveTokens.value_or(moveTokensFound);
+    newHeroes.insert(newHeroes.end(), haul.gains.begin(), haul.gains.end());
+    ShowNewHero();
+    Refresh();
 }
 
 void TokenSceneScript::OnPurchaseHeroForHire() {
     if (!CheckFunds(protocol::Gems(heroForHirePanel->GetCost()), "Hero For Hire")) return;
-    Purchase("hero_for_hire.php", PURCHASE_ERROR, UNSUCCESSFUL)
+    Purchase("hero_for_hire.php")
         .Param("c", "buy")
-        .Send(&recruitment::ApplyHire, [this](const NewHeroData& gain) {
-            newHeroes.push_back(gain);
-            InitHeroForHire();
-            ShowNewHero();
-        });
+        .OnFailure(OnPurchaseFail)
+        .Send(&recruitment::ApplyHire, [this](const auto& gain) { OnPurchaseHeroForHireSuccess(gain); });
+}
+
+void TokenSceneScript::OnPurchaseHeroForHireSuccess(const NewHeroData& gain) {
+    newHeroes.push_back(gain);
+    InitHeroForHire();
+    ShowNewHero();
 }
 
 void TokenSceneScript::ShowNewHero() {
-    if (!newHeroes.empty()) {
-        NewHeroPopup::Reveal(GetObject(), newHeroes.front(), Bind(this, &TokenSceneScript::ShowNewHero));
-        newHeroes.pop_front();
-    } else if (moveTokensFound > 0) {
-        MainThread::GetInstance().AddNotification(
-            {.type = NotificationData::TYPE_REWARD,
-             .title = "GOT MOVE TOKENS",
-             .icon = "iconEventPoints",
-             .portait = "moveTokensPhoto",
-             .subtitle = "FOUND " + formatLongCurrency(moveTokensFound) + " MOVE TOKENS",
-             .description = "Use these tokens to move around the map in the <color=#FF00FF>Dizoz'u Devuvoz "
-                            "Event!</color>"});
-        moveTokensFound = 0;
-    }
+    if (newHeroes.empty())
+        return MainThread::GetInstance().AnnounceMoveTokens(std::exchange(moveTokensFound, 0));
+    NewHeroPopup::Reveal(GetObject(), newHeroes.front(), Bind(this, &TokenSceneScript::ShowNewHero));
+    newHeroes.pop_front();
 }
 
 void TokenSceneScript::OnFPCollect() {
@@ -101,8 +97,9 @@ void TokenSceneScript::OnFPCollect() {
         return game.ShowError("COLLECT UNAVAILABLE", "FP COLLECT UNAVAILABLE",
                               "Your free FRIEND POINTS is not yet available. Please try again later.");
     }
-    Purchase("fp_collect.php", "FP COLLECT ERROR", "THERE WAS AN ERROR")
+    Purchase("fp_collect.php")
         .Param("c", "buy")
+        .OnFailure(OnFPCollectFail)
         .Send(&recruitment::ApplyCollect, [this](int earned) { OnFPCollectSuccess(earned); });
 }
 

@@ -8,7 +8,6 @@
 #include "heroes/recruitment/Currency.h"
 #include "heroes/recruitment/HeroForHirePanel.h"
 #include "heroes/recruitment/PackDetailsScript.h"
-#include "heroes/recruitment/RecruitmentReplies.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/Device.h"
 #include "ui/TweenHandler.h"

@@ -6,6 +6,7 @@
 
 #include "data/protocol/Reward.h"
 #include "heroes/NewHeroPopup.h"
+#include "heroes/recruitment/RecruitmentReplies.h"
 #include "heroes/recruitment/WalletBar.h"
 #include "ui/Ticker.h"
 #include "ui/theme/Theme.h"
@@ -89,7 +90,9 @@ private:
 
     void BuyShownPack(const std::string& paymentType);
     void PurchaseHeroPack(int packageID, const std::string& paymentType);
-    ServerRequest Purchase(std::string endpoint, const char* errorTitle, const char* refusedSubtitle);
+    ServerRequest Purchase(std::string endpoint);
+    void OnPurchaseHeroPackSuccess(const recruitment::PackHaul& haul);
+    void OnPurchaseHeroForHireSuccess(const NewHeroData& gain);
     void OnFPCollectSuccess(int earned);
 
     ScrollView* packList = nullptr;

@@ -92,12 +92,13 @@ void HeroForHirePanel::Build() {
     heroForHirePortrait->GetObject().position = {-192, -36};
     heroForHirePortrait->SetSize(152, 152, 184, 184);
 
-    heroName_ = Text(panel, "heroName", Between(-82, 56, 286, 8), TITLE.Left());
-    copiesLeftText = Text(panel, "copiesLeftText", Between(-82, -28, 92, -62), STRONG.Left());
+    heroName_ = Text(panel, "heroName", Between(-82, 62, 286, 20), TITLE.Left());
+    heroKind_ = Text(panel, "heroKind", Between(-82, 19, 286, -9), BODY.Colored(MIST).Left());
+    copiesLeftText = Text(panel, "copiesLeftText", Between(-82, -40, 92, -72), STRONG.Left());
     heroForHireTimeLeftText =
-        Text(panel, "heroForHireTimeLeftText", Between(-82, -66, 92, -98), NOTE.Sized(20).Left());
+        Text(panel, "heroForHireTimeLeftText", Between(-82, -76, 92, -108), NOTE.Sized(20).Left());
 
-    constexpr Box DEAL{192, -66, 188, 104};
+    constexpr Box DEAL{192, -74, 188, 104};
     heroForHireBuyButton = PriceButton(panel, "heroForHireBuyButton", DEAL, Tone::Green, "HIRE", "iconGem",
                                        HANDLER_OF(&tokenScene, OnPurchaseHeroForHire));
     heroForHireCostText = Named("heroForHireCostText", heroForHireBuyButton->detail);

@@ -2,6 +2,7 @@
 
 #include "data/NumberTexts.h"
 #include "heroes/recruitment/Currency.h"
+#include "platform/Strings.h"
 #include "ui/theme/Theme.h"
 
 namespace ember {
@@ -26,7 +27,9 @@ void WalletBar::Build() {
     Strip(bar, "edge", {0, 1.5f - HEIGHT / 2, SCREEN_SIZE.x, 3}, INK);
     for (std::size_t i = 0; i < amounts_.size(); ++i) {
         const auto& counter = COUNTERS[i];
-        amounts_[i] = Counter(bar, counter.name, {counter.x, 1, 150, 48}, Currency::Of(counter.code).icon);
+        const Currency& currency = Currency::Of(counter.code);
+        Text(bar, "caption", {counter.x, 27, 150, 20}, NOTE, ToUpper(currency.name));
+        amounts_[i] = Counter(bar, counter.name, {counter.x, -9, 150, 48}, currency.icon);
     }
 }
 

@@ -11,7 +11,7 @@ class Label;
 /// The strip under a screen's header that shows gems, friend points, elite tokens and super tokens.
 class WalletBar : public Component {
 public:
-    static constexpr float HEIGHT = 64;
+    static constexpr float HEIGHT = 84;
 
     void Refresh();
 

@@ -65,20 +65,22 @@ void HeroSceneScript::BuildAssignOptions() {
     assignOptionsTweenHandler = &assignOptions->Add<TweenHandler>();
     assignOptions->SetActive(false);
 
-    Object& box = *PopupCard(*assignOptions, {520, 716}, "CHOOSE A POSITION", "iconHeroes").plate;
+    Object& box = *PopupCard(*assignOptions, {520, 756}, "CHOOSE A POSITION", "iconHeroes").plate;
     box.name = "assignOptionsContainer";
     assignOptionsContainerTweenHandler = &box.Add<TweenHandler>();
-    assignHeroNameText = Text(box, "assignHeroNameText", {0, 238, 470, 52}, TITLE.Colored(GOLD));
+    assignHeroNameText = Text(box, "assignHeroNameText", {0, 258, 470, 52}, TITLE.Colored(GOLD));
 
     const Action actions[] = {HANDLER(SetToTeamLeader), HANDLER(SetToLtCaptain), HANDLER(SetToPointMan),
                               HANDLER(SetToRearGuard)};
     for (std::size_t i = 0; i < positions_.size(); ++i) {
-        const float y = 148 - 108 * static_cast<float>(i);
+        const float y = 168 - 108 * static_cast<float>(i);
         positions_[i].holder = HeroBadge(box, {-178, y}, 96, "holderPortrait", "holderFrame");
         positions_[i].assignButton = TextButton(box, "assignButton" + std::to_string(i + 1), {56, y, 340, 90},
                                                 Tone::Green, POSITION_NAMES[i], actions[i]);
     }
-    TextButton(box, "backButton", {0, -290, 240, 76}, Tone::Slate, "BACK", HANDLER(OnBackAssignOptions));
+    Text(box, "note", {0, -236, 470, 30}, BODY.Sized(21).Colored(MIST),
+         "Each hero you own opens one more position.");
+    TextButton(box, "backButton", {0, -310, 240, 76}, Tone::Slate, "BACK", HANDLER(OnBackAssignOptions));
 }
 
 void HeroSceneScript::BuildHints() {

@@ -6,7 +6,7 @@
 #include "heroes/HeroDataPopup.h"
 #include "heroes/roster/HeroSceneScript.h"
 #include "ui/popups/BasicPopupScript.h"
-#include "ui/theme/Palette.h"
+#include "ui/theme/Theme.h"
 
 namespace ember {
 namespace {
@@ -24,12 +24,14 @@ std::optional<int> Allies(const HeroData& hero, const TeamData& team) {
 
 void HeroTeamMemberItem::Build() {
     tile_ = HeroTile(GetObject(), HANDLER(OnTap));
+    vacancy_ = theme::Text(GetObject(), "vacancy", {0, -84, 130, 28}, theme::NOTE.Sized(20), "VACANT");
 }
 
 void HeroTeamMemberItem::SetHeroID(int id) {
     if (id <= 0) return SetEmptyHero();
     heroID = id;
     tile_.ShowHero(id);
+    vacancy_->SetActive(false);
 
     const TeamData& team = MainThread::GetInstance().GetTeamData();
     const HeroData& hero = HeroDB::GetInstance().GetHeroData(id);
@@ -49,6 +51,7 @@ void HeroTeamMemberItem::SetHeroID(int id) {
 void HeroTeamMemberItem::SetEmptyHero() {
     heroID = 0;
     tile_.ShowVacant();
+    vacancy_->SetActive(true);
 }
 
 void HeroTeamMemberItem::OnTap() {

@@ -21,6 +21,7 @@ private:
     HeroSceneScript& heroScene;
     int heroID = 0;
     HeroTile tile_;
+    Label* vacancy_ = nullptr;
 };
 
 }  // namespace ember

@@ -44,6 +44,8 @@ void ActiveQuestMenuItem::SetData(const QuestData& quest, double attackPow, int 
     const bool bOver = timeLeft <= 0;
     progressText->text = bOver ? "Mission Complete!" : "Mission In Progress...";
     claimButton->SetActive(bOver);
+    journey_->SetActive(!bOver);
+    journeyBar_->fillAmount = std::max(0.0f, 1 - timeLeft / static_cast<float>(quest.duration));
     if (bOver) {
         buttonBg->sprite = "questBgOver";
     } else if (const RarityLook* look = FindLook(quest.rarity)) {

@@ -34,6 +34,8 @@ private:
     Object* claimButton = nullptr;
     Label* questNumberText = nullptr;
     Label* progressText = nullptr;
+    Object* journey_ = nullptr;  ///< in the claim button's place while the mission runs
+    Image* journeyBar_ = nullptr;
 };
 
 }  // namespace ember

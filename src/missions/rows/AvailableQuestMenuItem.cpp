@@ -9,6 +9,7 @@
 #include "platform/Numbers.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "ui/theme/PushButton.h"
 
 namespace ember {
 namespace {
@@ -52,6 +53,10 @@ void AvailableQuestMenuItem::SetData(const QuestData& quest, double attackPow, d
     successChance = base + bonus;
     successChanceText->text =
         NumberText(base) + (bonus > 0 ? "% (+" + NumberText(bonus) + "%) Success" : "% Success");
+
+    const bool bCanStart = successChance >= ExploreScript::LEAST_SUCCESS_CHANCE &&
+                           quest.energyCost <= MainThread::GetInstance().GetEnergy();
+    startFace_->sprite = PushButton::FaceOf(bCanStart ? Tone::Green : Tone::Grey);
 }
 
 void AvailableQuestMenuItem::OnTap() {

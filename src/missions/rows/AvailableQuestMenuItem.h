@@ -21,6 +21,7 @@ private:
 
     Label* rarityText = nullptr;
     Label* energyCostText = nullptr;
+    Image* startFace_ = nullptr;
 };
 
 }  // namespace ember

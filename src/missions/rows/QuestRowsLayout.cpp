@@ -53,6 +53,9 @@ void ActiveQuestMenuItem::Build() {
     progressText = Text(*activeInfoObj, "progressText", Between(TEXT_LEFT, 38, 298, 8), BODY.Left());
     claimButton = &TextButton(*activeInfoObj, "claimButton", BUTTON, Tone::Green, "CLAIM", HANDLER(OnClaim))
                        ->GetObject();
+    journey_ = &activeInfoObj->AddChild("journey", BUTTON);
+    Picture(*journey_, "icon", {0, 16, 52, 52}, "iconMissions");
+    journeyBar_ = Bar(*journey_, "bar", {0, -26, BUTTON.width, 22}, GREEN);
 
     Object& tag = Plate(GetObject(), "tag", {-272, 64, 52, 36}, Surface::Well);
     questNumberText = Text(tag, "questNumberText", {0, 0, 44, 30}, STRONG);
@@ -66,7 +69,8 @@ void AvailableQuestMenuItem::Build() {
     Object& tag = Plate(row, "tag", Between(TEXT_LEFT, 39, 96, 5), Surface::Well);
     rarityText = Text(tag, "rarityText", {0, 0, 202, 26}, STRONG.Sized(20));
 
-    Object& face = ButtonFace(row, "startFace", BUTTON, Tone::Green);
+    Object& face = row.AddChild("startFace", BUTTON);
+    startFace_ = PushButton::AddFace(face, Tone::Green);
     Text(face, "caption", {0, 19, 120, 26}, CAPTION.Sized(21), "START");
     energyCostText = Stat(face, "energyCostText", {6, -11, 76, 32}, "iconGas", CAPTION).text;
 }

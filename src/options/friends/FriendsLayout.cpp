@@ -21,10 +21,10 @@ void FriendsPanel::BuildFriendsFrame(std::string title, std::string otherCaption
                                      Action goToOther) {
     BuildFrame(std::move(title), {.description = DESCRIPTION_HEIGHT, .footer = 112});
     wallet_ = &GetObject().Spawn<WalletBar>();
-    Picture(*descriptionObj, "picture", {-256, -31, 100, 100}, "fpPhoto");
+    Picture(*descriptionObj, "picture", {-256, -41, 100, 100}, "fpPhoto");
     totalFriendsText =
-        Text(*descriptionObj, "totalFriendsText", Between(-190, 18, 304, -24), TITLE.Left().Plain());
-    Text(*descriptionObj, "about", Between(-190, -26, 304, -82), BODY.Sized(22).Colored(MIST).Left().Top(),
+        Text(*descriptionObj, "totalFriendsText", Between(-190, 8, 304, -34), TITLE.Left().Plain());
+    Text(*descriptionObj, "about", Between(-190, -36, 304, -92), BODY.Sized(22).Colored(MIST).Left().Top(),
          "Every friend adds to the free friend points that you collect. They buy hero packs.");
     TextButton(*footer, "otherButton", {0, -1, 420, 84}, Tone::Orange, std::move(otherCaption),
                std::move(goToOther), std::move(otherIcon));

@@ -9,7 +9,7 @@ using namespace theme;
 
 namespace {
 
-constexpr float DESCRIPTION_HEIGHT = WalletBar::HEIGHT + 34;
+constexpr float DESCRIPTION_HEIGHT = WalletBar::HEIGHT + 6;
 
 constexpr int CALENDAR_COLUMNS = 5;
 constexpr Vec2 DAY_SIZE{108, 172};
@@ -20,8 +20,6 @@ constexpr float DAY_GAP = 8;
 void UnclaimedRewardPanel::Build() {
     BuildFrame("INBOX", {.description = DESCRIPTION_HEIGHT, .footer = 112});
     wallet_ = &GetObject().Spawn<WalletBar>();
-    Text(*descriptionObj, "about", {0, -30, ROW_WIDTH, 28}, BODY.Sized(20).Colored(MIST),
-         "Daily gifts and prizes wait here until you claim them.");
     emptyNote_ =
         AddEmptyNote("iconInbox", "NOTHING TO CLAIM",
                      "Come back tomorrow for your daily reward, or win prizes in PvP seasons and events.");

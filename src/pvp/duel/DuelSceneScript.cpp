@@ -32,17 +32,6 @@ bool IsOver(const PvpBattleData& duel) {
     return IsLost(duel) || duel.winsAgainstTarget >= WINS_FOR_VICTORY;
 }
 
-void AnnounceMoveTokens(int found) {
-    MainThread::GetInstance().AddNotification(
-        {.type = NotificationData::TYPE_REWARD,
-         .title = "GOT MOVE TOKENS",
-         .icon = "iconEventPoints",
-         .portait = "moveTokensPhoto",
-         .subtitle = "FOUND " + MainThread::formatLongCurrency(found) + " MOVE TOKENS",
-         .description = "Use these tokens to move around the map in the "
-                        "<color=#FF00FF>Dizoz'u Devuvoz Event!</color>"});
-}
-
 void SiphonGas() {
     MainThread& mainThread = MainThread::GetInstance();
     const TeamData& team = mainThread.GetTeamData();
@@ -64,7 +53,7 @@ DuelResult Settle(const ServerReply& reply, bool bAttack, bool bSuccess) {
 
     PvpBattleData& duel = DuelSceneScript::GetPvpBattleData();
     if (bAttack) {
-        if (const int found = reply["mtf"].AsInt(); found > 0) AnnounceMoveTokens(found);
+        MainThread::GetInstance().AnnounceMoveTokens(reply["mtf"].AsInt());
         ++(bSuccess ? duel.winsAgainstTarget : duel.winsAgainstPlayer);
         if (bSuccess && duel.winsAgainstTarget == WINS_FOR_VICTORY) SiphonGas();
     }

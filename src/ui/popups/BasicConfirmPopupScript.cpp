@@ -24,6 +24,8 @@ void BasicConfirmPopupScript::BuildContents() {
     declineButtonText = Named("declineButtonText", decline->caption);
     cancelButtonText = Named("cancelButtonText", cancel->caption);
     cancelButton = &cancel->GetObject();
+    // A caption of two lines shrinks, and so keeps clear of its button's edges.
+    for (Label* caption : {confirmButtonText, declineButtonText}) caption->GetObject().size.y = 56;
 
     AddRow({currencyContainer});
     AddRow({&decline->GetObject(), &confirm->GetObject()});

@@ -8,13 +8,13 @@ namespace {
 
 constexpr float FACE_BORDER = 22;
 
-Sprite FaceOf(Tone tone) {
+}  // namespace
+
+Sprite PushButton::FaceOf(Tone tone) {
     static constexpr const char* FACES[] = {"buttonGreen", "buttonOrange", "buttonGrey", "buttonRed",
                                             "buttonSlate", "buttonGold",   "buttonBlue", "buttonDark"};
     return FACES[static_cast<int>(tone)];
 }
-
-}  // namespace
 
 PushButton::PushButton(Tone tone, Action buttonAction) : Button(std::move(buttonAction)), firstTone_(tone) {}
 

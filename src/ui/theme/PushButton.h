@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/Sprite.h"
 #include "platform/widgets/Button.h"
 
 namespace ember {
@@ -23,6 +24,7 @@ public:
 
     PushButton(Tone tone, Action buttonAction);
 
+    static Sprite FaceOf(Tone tone);
     static Image* AddFace(Object& object, Tone tone);
 
     void SetTone(Tone tone);
