@@ -6,6 +6,7 @@
 #include "app/drive/Commands.h"
 #include "app/drive/Selector.h"
 #include "backend/net/ReplyQueue.h"
+#include "platform/Strings.h"
 #include "platform/scene/Engine.h"
 #include "support/TempFolder.h"
 
@@ -93,6 +94,7 @@ void GameTest::EndRun(bool bInOrder) {
     if (std::exchange(state_->bRunning, false)) {
         const Engine& engine = state_->driver->GetEngine();
         EXPECT_EQ(engine.ErrorCount(), 0) << "the frame loop dropped an exception: " << engine.LastError();
+        EXPECT_EQ(Join(state_->driver->UnknownSprites(), " "), "") << "these sprites have no picture";
     }
     if (bInOrder) state_->driver->Quit();
     state_->now = state_->driver->Now();
@@ -163,6 +165,7 @@ void GameTest::Away(double seconds) {
 }
 
 void GameTest::Tap(const std::string& selector) {
+    GetDriver().UnknownSprites();  // notes those of a screen that the tap may close
     GetDriver().Tap(selector);
 }
 

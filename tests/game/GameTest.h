@@ -14,7 +14,7 @@
 namespace ember {
 
 /// Plays the whole game, with its built-in server, on a fresh device and a fixed seed (see docs/driver.md).
-/// A step that fails ends the test, and so does an exception that the frame loop dropped.
+/// A step that fails ends the test, and so do an exception that the frame loop dropped and an unknown sprite.
 class GameTest : public testing::Test {
 protected:
     /// Gets a request and the real server's way of answering it, which it need not call.

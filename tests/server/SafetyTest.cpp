@@ -5,7 +5,7 @@
 #include <sstream>
 #include <thread>
 
-#include "server/ServerTest.h"
+#include "server/SampleRequests.h"
 
 namespace ember::server {
 namespace {
@@ -13,64 +13,10 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-struct Sample {
-    std::string endpoint;
-    Url::Parameters parameters;
-};
-
 class Safety : public ServerOnDiskTest {
 protected:
-    /// Brings a rich player to where each of the returned requests would succeed. Between them, the three
-    /// weeks cover every endpoint but the account check.
-    std::vector<Sample> Prepare(Client& client, EventKind week) {
-        clock.Set(static_cast<double>(Event::Latest(week, static_cast<Seconds>(clock.Now())).Next().Start()));
-        client.JoinSeason("Annie");
-        client.Buy("gems6000");
-        client.WinDuel();
-        client.Ask("save.php", {{"d", R"({"f":"1"})"}});
-        client.Ask("tokens.php", {{"pid", "1"}, {"pt", "ge50"}});
-
-        if (week == EventKind::QuestMap) {
-            const auto map = client.EventID("qme");
-            return {{"qme_status.php"},
-                    {"qme_mission.php", {map}},
-                    {"qme_move.php", {map}},
-                    {"qme_rewards.php", {map}},
-                    {"qme_ranks.php", {map}}};
-        }
-        if (week == EventKind::Scavenge) return {{"se_status.php"}, {"se_claim.php", {client.EventID("se")}}};
-
-        const auto season = client.EventID("pvp");
-        const auto gather = client.EventID("ge");
-        const std::string target = std::to_string(client.Targets().at(1).targetUserID);
-        // clang-format off
-        return {
-            {"ping.php"}, {"load.php"}, {"hero_xp.php"}, {"friends.php"}, {"friends_list.php"},
-            {"pvp_status.php"}, {"ge_status.php"}, {"me_status.php"},
-            {"save.php",          {{"d", R"({"f":"2"})"}}},
-            {"retrieve.php",      {{"rc", client.RetrievalCode()}}},
-            {"send_receipt.php",  {{"d", Receipt("gems70", "f00d")}}},
-            {"shop.php",          {{"si", "speed_up"}, {"c", "5"}}},
-            {"unclaimed.php",     {{"c", "claim"}, {"urid", client.Inbox().at(0)[0]}}},
-            {"tokens.php",        {{"pid", "1"}, {"pt", "ge50"}}},
-            {"hero_for_hire.php", {{"c", "buy"}}},
-            {"fp_collect.php",    {{"c", "buy"}}},
-            {"pvp_join.php",      {season, {"d", client.team}, {"vt", "26"}}},
-            {"pvp_attack.php",    {season, {"tid", target}, {"w", "1"}, {"d", client.team}}},
-            {"pvp_cripple.php",   {season, {"tid", target}, {"w", "1"}}},
-            {"pvp_refresh.php",   {season}},
-            {"pvp_rewards.php",   {season}},
-            {"pvp_ranks.php",     {season}},
-            {"ge_join.php",       {gather, {"d", client.team}, {"vt", "26"}}},
-            {"ge_exchange.php",   {gather, {"noi", "600"}}},
-            {"ge_rewards.php",    {gather}},
-            {"ge_ranks.php",      {gather}},
-            {"me_exchange.php",   {client.EventID("me"), {"noi", "600"}}},
-        };
-        // clang-format on
-    }
-
-    static void ExpectStrangersRefused(const Client& client, const Client& other, const Sample& sample) {
+    static void ExpectStrangersRefused(const Client& client, const Client& other,
+                                       const SampleRequest& sample) {
         const Url::Parameters credentials = {{client.id, ""},          {client.id, client.token.substr(0, 8)},
                                              {client.id, other.token}, {"", client.token},
                                              {other.id, client.token}, {client.id + " OR 1=1", client.token}};
@@ -82,7 +28,7 @@ protected:
         }
     }
 
-    static void ExpectBadParametersRefused(const Client& client, const Sample& sample) {
+    static void ExpectBadParametersRefused(const Client& client, const SampleRequest& sample) {
         for (std::size_t i = 0; i < sample.parameters.size(); ++i) {
             Url::Parameters spoilt = sample.parameters;
             SCOPED_TRACE(spoilt[i].first);
@@ -103,8 +49,8 @@ TEST_F(Safety, EveryEndpointRefusesStrangersAndBadParametersAndChangesNothing) {
     Client ann = Device("ann");
     const Client bob = Device("bob");
     std::size_t endpoints = 0;
-    for (const EventKind week : {EventKind::QuestMap, EventKind::Scavenge, EventKind::Gather}) {
-        for (const Sample& sample : Prepare(ann, week)) {
+    for (const EventKind week : SAMPLE_WEEKS) {
+        for (const SampleRequest& sample : PrepareSamples(ann, clock, week)) {
             SCOPED_TRACE(sample.endpoint);
             const std::string before = Dump();
             ExpectStrangersRefused(ann, bob, sample);

@@ -97,6 +97,8 @@ void Stats(Call& call) {
         .Number("objects", static_cast<double>(engine.ObjectCount()))
         .Number("errors", engine.ErrorCount());
     if (engine.ErrorCount() > 0) call.answer.Text("lastError", engine.LastError());
+    if (const auto unknown = call.driver.UnknownSprites(); !unknown.empty())
+        call.answer.Text("unknownSprites", Join(unknown, " "));
 }
 
 void Picture(Call& call) {

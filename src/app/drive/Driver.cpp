@@ -47,6 +47,13 @@ struct Driver::State {
     explicit State(const GameOptions& options) : game(options, clock) {}
 
     HttpClient& Http() { return wrapper ? *wrapper : game.GetHttp(); }
+    Renderer Render(Engine& engine, Renderer::Quality quality) {
+        DrawList list;
+        engine.Draw(list);
+        Renderer renderer(game.GetArtwork(), quality);
+        renderer.Draw(list, ToInt(SCREEN_SIZE.x), ToInt(SCREEN_SIZE.y));
+        return renderer;
+    }
 
     DriverClock clock;
     Recorder recorder;
@@ -143,12 +150,12 @@ void Driver::Type(const std::string& text) {
     RunFrame();
 }
 
+void Driver::Draw() {
+    state_->Render(GetEngine(), Renderer::Quality::Quick);
+}
+
 void Driver::Shot(const std::string& file) {
-    DrawList list;
-    GetEngine().Draw(list);
-    Renderer renderer(GetArtwork(), Renderer::Quality::Exact);
-    renderer.Draw(list, ToInt(SCREEN_SIZE.x), ToInt(SCREEN_SIZE.y));
-    renderer.Frame().SavePng(file);
+    state_->Render(GetEngine(), Renderer::Quality::Exact).Frame().SavePng(file);
 }
 
 void Driver::Picture(const std::string& name, const std::string& file) {
@@ -183,6 +190,14 @@ Driver::Effects& Driver::GetEffects() {
 
 Artwork& Driver::GetArtwork() {
     return state_->game.GetArtwork();
+}
+
+std::vector<std::string> Driver::UnknownSprites() {
+    Artwork& artwork = GetArtwork();
+    GetEngine().Stage().ForEachActive([&](const Object& object) {
+        if (const auto sprite = SpriteOf(object)) artwork.SpriteSize(Sprite(*sprite));
+    });
+    return {artwork.Unknown().begin(), artwork.Unknown().end()};
 }
 
 void Driver::RunFrame() {

@@ -55,6 +55,8 @@ public:
     void Drag(Vec2 from, Vec2 to);
     void Type(const std::string& text);
 
+    /// Draws the screen as the window would, for no one to see.
+    void Draw();
     void Shot(const std::string& file);
     void Picture(const std::string& name, const std::string& file);
 
@@ -66,6 +68,8 @@ public:
     Object& Find(const std::string& selector) const;
     Effects& GetEffects();
     Artwork& GetArtwork();
+    /// The sprites without a picture that are on the stage now, were at an earlier call, or have been drawn.
+    std::vector<std::string> UnknownSprites();
 
 private:
     struct State;

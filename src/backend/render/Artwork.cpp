@@ -54,6 +54,7 @@ std::optional<Vec2> Artwork::SpriteSize(const Sprite& sprite) {
         if (const auto size = book_.NativeSize(sprite.name)) {
             entry->second = Vec2{size->width, size->height};
         } else {
+            unknown_.insert(sprite.name);
             Report("there is no picture \"" + sprite.name + "\"");
         }
     }
@@ -109,7 +110,7 @@ Bitmap Artwork::Picture(const Key& key) {
 Bitmap Artwork::Rasterise(const Key& key) {
     const std::string& sprite = key.subject.sprite;
     if (const auto surface = raster_.Render(sprite, key.width, key.height)) return Bitmap(*surface);
-    if (reported_.insert(sprite).second) Report("cannot draw \"" + sprite + "\": " + SDL_GetError());
+    if (unknown_.insert(sprite).second) Report("cannot draw \"" + sprite + "\": " + SDL_GetError());
     return {};
 }
 

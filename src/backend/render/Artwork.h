@@ -45,6 +45,8 @@ public:
     /// The budget goes by the number of pixels that the game's screen has.
     void EndFrame(std::size_t screenPixels);
     std::size_t Bytes() const { return pictures_.Bytes() + packed_.Bytes() + labels_.Bytes(); }
+    /// The sprites that were asked for and could not be had.
+    const std::set<std::string>& Unknown() const { return unknown_; }
 
 private:
     struct Key {
@@ -68,7 +70,7 @@ private:
     SvgRaster raster_{book_};
     Lettering lettering_;
     std::map<std::string, std::optional<Vec2>> sizes_;
-    std::set<std::string> reported_;
+    std::set<std::string> unknown_;
     /// Labels come and go with every counter's tick; apart, they cannot crowd out the pictures.
     Cache pictures_;
     Cache labels_;
