@@ -1,10 +1,15 @@
 #include "core/ServerReply.h"
 
+#include <algorithm>
+
 #include "data/MathLibrary.h"
 #include "platform/Strings.h"
 
 namespace ember {
 namespace {
+
+/// Gems, friend points and the three kinds of token. The server keeps them from going below 0.
+constexpr std::string_view BALANCES[] = {"g", "fp", "et", "st", "bt"};
 
 template <class T>
 T Required(std::optional<T> value, std::string_view key) {
@@ -20,7 +25,10 @@ ServerReply::ServerReply(std::string_view text) : text_(Trim(text)) {
 }
 
 int ServerReply::Int(std::string_view key) const {
-    return Required(root_[key].TryInt(), key);
+    const int value = Required(root_[key].TryInt(), key);
+    if (value < 0 && std::ranges::count(BALANCES, key) > 0)
+        throw MalformedReply("the reply has a balance below 0 in " + std::string(key));
+    return value;
 }
 
 double ServerReply::Number(std::string_view key) const {

@@ -176,7 +176,7 @@ void RandomPlay::Check() {
     coverage.scenes.insert(Scene());
     Require(engine.ErrorCount() == 0, "an exception was dropped in " + Scene());
     Require(GetDriver().UnknownSprites().empty(), "an unknown sprite is shown in " + Scene());
-    CheckStocks();
+    if (bChecksStocks) CheckStocks();
     CheckOverlay();
 }
 

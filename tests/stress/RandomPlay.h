@@ -29,6 +29,8 @@ protected:
     void Visit(const std::function<void(MainThread&)>& goTo);
 
     Chance chance{0};
+    /// A stored balance is taken as it stands, so a damaged save may begin below 0.
+    bool bChecksStocks = true;
     static inline Coverage coverage;
 
 private:

@@ -67,7 +67,7 @@ void MainThread::OnSubmitReceiptSuccess(const std::string& receipt, const std::s
     const ServerReply reply(text);
     const auto total = reply["g"].TryInt();
     // In the middle of a restore there is no game to credit; the boot sends the receipt again.
-    if (!reply.IsAccepted() || !total || !bLoaded_) return;
+    if (!reply.IsAccepted() || !total || *total < 0 || !bLoaded_) return;
 
     gems = *total;
     WaitingReceipts::Remove(receipt);
