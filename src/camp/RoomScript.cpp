@@ -46,9 +46,8 @@ void DropFood(Object& parent, Vec2 position, Sprite icon, std::string text) {
 
 template <class Figure>
 Figure* PlaceFigure(Object& canvas) {
-    constexpr Vec2 SPOT{-345, 300};
     Figure::InitPool();
-    return &Figure::Take(canvas, SPOT);
+    return &Figure::Take(canvas, CampStage::EVENT_SPOT);
 }
 
 }  // namespace

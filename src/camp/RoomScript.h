@@ -68,7 +68,7 @@ public:
     void Refresh() override;
     void RefreshFood() override;
     void RefreshUpgradeSurvivorPanel() override;
-    /// For when a building has changed what survivors yield, or how many of them fit.
+    /// For when a building may have changed how many survivors fit.
     void RebuildSurvivorPanel();
     void RefreshEventNotice();
     void UpdateFillBarLength(float elapsed, int materialTicks) override;

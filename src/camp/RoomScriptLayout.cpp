@@ -17,6 +17,8 @@ namespace {
 
 using namespace theme;
 
+constexpr float CARDS_Y = 511;
+constexpr float CARD_HEIGHT = 102;
 constexpr float STOCKS_BOTTOM = 452;
 constexpr float STATS_BOTTOM = 396;
 constexpr float MENU_TOP = -448;
@@ -65,24 +67,25 @@ struct StockCard {
     Color color;
 
     StockCard(Object& bar, std::string_view name, float x, Sprite icon, Color tint)
-        : plate(Plate(bar, name, {x, 511, 308, 102}, Surface::Row)), color(tint) {
-        Picture(plate, "icon", {-122, 19, 44, 44}, std::move(icon));
+        : plate(Plate(bar, name, {x, CARDS_Y, 274, CARD_HEIGHT}, Surface::Row)), color(tint) {
+        Picture(plate, "icon", {-111, 19, 38, 38}, std::move(icon));
     }
 
     Label* Total(std::string_view name) const {
-        return Text(plate, name, Between(-96, 42, 28, -2), TITLE.Sized(35).Colored(color).Left());
+        return Text(plate, name, Between(-89, 42, 21, -2), TITLE.Sized(33).Colored(color).Left());
     }
     Label* Rate(std::string_view name, float y, std::string unit) const {
-        Text(plate, "unit", {128, y - 1, 36, 20}, SMALL, std::move(unit));
-        return Text(plate, name, {69, y, 76, 24}, RATE);
+        Text(plate, "unit", {116, y - 1, 34, 20}, SMALL, std::move(unit));
+        return Text(plate, name, {61, y, 72, 24}, RATE);
     }
-    Image* Fill(std::string_view name) const { return Bar(plate, name, {0, -19, 284, 22}, color); }
+    Image* Fill(std::string_view name) const { return Bar(plate, name, {0, -19, 254, 22}, color); }
     Label* FillCaption(std::string_view name) const {
         return Text(plate, name, {0, -19, 200, 22}, NOTE.Colored(WHITE).Outlined());
     }
     Image* TickBar(std::string_view name) const {
-        Strip(plate, "track", {0, -37, 276, 4}, PANEL);
-        Image* bar = Strip(plate, name, {0, -37, 276, 4}, color.WithAlpha(0.7f));
+        constexpr Box BAR{0, -37, 246, 4};
+        Strip(plate, "track", BAR, PANEL);
+        Image* bar = Strip(plate, name, BAR, color.WithAlpha(0.7f));
         bar->fillAmount = 0;
         return bar;
     }
@@ -187,7 +190,7 @@ void RoomScript::BuildTopBar() {
 void RoomScript::BuildStocks(Object& bar) {
     Ledge(bar, "ledge", SCREEN_TOP, STOCKS_BOTTOM);
 
-    const StockCard food(bar, "foodCard", -157, "iconFood", ResourceColors::FOOD_COLOR_NORMAL);
+    const StockCard food(bar, "foodCard", -179, "iconFood", ResourceColors::FOOD_COLOR_NORMAL);
     totalFoodText = food.Total("totalFoodText");
     totalFoodPerMinute = food.Rate("totalFoodPerMinute", 31, "/min");
     totalFoodPerTap = food.Rate("totalFoodPerTap", 8, "/tap");
@@ -195,12 +198,16 @@ void RoomScript::BuildStocks(Object& bar) {
     foodMaxText = food.FillCaption("foodMaxText");
     foodTickBar = food.TickBar("foodTickBar");
 
-    const StockCard materials(bar, "materialsCard", 157, "iconMaterial",
+    // It is the limit of neither stock: research multiplies it by a factor for each.
+    Object& storage = bar.AddChild("storage", {0, CARDS_Y, 80, CARD_HEIGHT});
+    Picture(storage, "icon", {0, 32, 34, 34}, "iconStorage");
+    totalStorageText = Text(storage, "totalStorageText", {0, 2, 78, 24}, STRONG.Sized(20));
+    Text(storage, "note", {0, -29, 78, 38}, NOTE.Sized(15), "BASE\nSTORAGE");
+
+    const StockCard materials(bar, "materialsCard", 179, "iconMaterial",
                               ResourceColors::MATERIALS_COLOR_NORMAL);
     totalMaterialsText = materials.Total("totalMaterialsText");
-    totalMaterialPerMinute = materials.Rate("totalMaterialPerMinute", 31, "/min");
-    totalStorageText = materials.Rate("totalStorageText", 8, "max");
-    totalStorageText->style.color = CREAM;
+    totalMaterialPerMinute = materials.Rate("totalMaterialPerMinute", 20, "/min");
     materialMaxBar = materials.Fill("materialMaxBar");
     materialMaxText = materials.FillCaption("materialMaxText");
     materialTickBar = materials.TickBar("materialTickBar");

@@ -107,6 +107,8 @@ public:
     void Recalculate() { Recalculate(true); }
     void RecalculateRooms();
     void RecalculateRoom(int roomID);
+    /// Differs after every Recalculate, so that whoever keeps yields or prices can tell when they are old.
+    unsigned GetEconomyRevision() const { return economyRevision_; }
 
     /// Each is 0 for an unknown survivor.
     double GetLeaderFoodPerTap(const std::string& survivorID) const override;
@@ -491,6 +493,7 @@ private:
     bool bSaveWanted_ = false;
     /// Set while camps are recalculated, so that their survivors share one walk over the loot and inventions.
     std::optional<SurvivorYields> sharedYields_;
+    unsigned economyRevision_ = 0;
 };
 
 }  // namespace ember

@@ -102,6 +102,19 @@ TEST_F(CampScreenTest, TheArrowsLeadThroughEveryCampWithoutLeavingObjectsBehind)
     EXPECT_EQ(PersonScript::ActiveCount(), 0U);
 }
 
+TEST_F(CampScreenTest, OnEveryMapTheEventFigureStandsInViewAndClearOfTheBuildings) {
+    Open(SampleSave::Late);
+    for (int map = 0; map < 5; ++map) {
+        Tap("GoToNextRoom");
+        Wait(0.5);
+        const Rect figure = Find("GatherEventBoss").ScreenRect();
+        EXPECT_TRUE(Find("tapButtonCanvas").ScreenRect().Contains(figure.Centre()));
+        for (const Object* building : GetDriver().FindAll("mainStage/building"))
+            EXPECT_FALSE(figure.Contains(building->ScreenRect().Centre() - Vec2{0, 40}))
+                << Text("roomNameText");
+    }
+}
+
 TEST_F(CampScreenTest, TilesShowTheirStateAndFiguresStayOnThem) {
     Open(SampleSave::Early);
     const auto zombies = [&] {

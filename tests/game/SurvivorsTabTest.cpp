@@ -108,6 +108,27 @@ TEST_F(SurvivorsTabTest, RowsFollowTheBoostAndTheDetailsLeaveItOut) {
     EXPECT_EQ(Text(Row(1) + "foodText"), plain);
 }
 
+TEST_F(SurvivorsTabTest, RowsFollowWhateverChangesYieldsOrPrices) {
+    Open(SampleSave::Late);
+    const std::string food = Text(Row(1) + "foodText");
+    const std::string price = Text(Row(1) + "costText");
+    Game().lootQuantities = {};
+    Game().techLevels = {};
+    Game().RecalculateRooms();
+    Game().Recalculate();
+    Wait(MainThread::GAME_TICK);
+    EXPECT_NE(Text(Row(1) + "foodText"), food);
+    EXPECT_NE(Text(Row(1) + "costText"), price);
+}
+
+TEST_F(SurvivorsTabTest, AStoredMultiplierOutsideTheCycleLastsUntilTheButtonIsTapped) {
+    Set("upm", "3");
+    Open(SampleSave::Early);
+    EXPECT_EQ(Text("multiplierText"), "x3");
+    Press("ToggleMultiplier");
+    EXPECT_EQ(Text("multiplierText"), "x1");
+}
+
 TEST_F(SurvivorsTabTest, DetailsShowTheLadderAndExileAnyoneButTheLeader) {
     Open(SampleSave::Late);
     Press(Row(0) + "OnShowDetails");

@@ -8,9 +8,8 @@
 namespace ember {
 namespace {
 
-/// The stage's place on the canvas, chosen so that an event's figure stands at the land's far edge, clear of
-/// the buttons.
-constexpr Vec2 ORIGIN{-250, 70};
+/// For each map in turn, open ground near its headquarters, from the stage's origin.
+constexpr std::array<Vec2, 5> CLEARINGS{{{-136, 278}, {405, -70}, {312, 185}, {-180, 150}, {-250, 200}}};
 /// The view centres this far above a tile's own origin, to take in what stands on it.
 constexpr Vec2 EYE_LEVEL{14, 70};
 constexpr int SMOULDERING_RUINS = 3;
@@ -51,15 +50,14 @@ Rect Including(const Rect& area, Vec2 point) {
 
 }  // namespace
 
-void CampStage::Build() {
-    GetObject().position = ORIGIN;
-}
-
 Object& CampStage::Canvas() const {
     return *GetObject().Parent();
 }
 
 void CampStage::Show(RoomData& room) {
+    const Vec2 origin = EVENT_SPOT - CLEARINGS.at(static_cast<std::size_t>(room.mapID - 1));
+    GetObject().position = origin;
+
     Vec2 home;
     std::vector<Vec2> places;
     std::vector<Vec2> ruins;
@@ -77,9 +75,10 @@ void CampStage::Show(RoomData& room) {
         AddSmoke(ruins[i] + Vec2{14, 44}, EMBERS);
     }
 
-    const Vec2 focus = ORIGIN + home + EYE_LEVEL;
+    const Vec2 focus = origin + home + EYE_LEVEL;
     reach_ = {focus.x, focus.y, 0, 0};
-    for (const Vec2 place : places) reach_ = Including(reach_, ORIGIN + place + EYE_LEVEL);
+    for (const Vec2 place : places) reach_ = Including(reach_, origin + place + EYE_LEVEL);
+    reach_ = Including(reach_, EVENT_SPOT);
     zoom_ = Canvas().scale.x;
     Canvas().anchor = {0.5f, 0.5f};
     Canvas().position = focus * -zoom_;

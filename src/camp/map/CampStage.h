@@ -13,13 +13,15 @@ class RoomData;
 /// stage keeps that from straying off the land, and keeps the middle of the view still while it zooms.
 class CampStage : public Component {
 public:
+    /// Where on the canvas an event's figure stands. The stage is moved so that no building is there.
+    static constexpr Vec2 EVENT_SPOT{-345, 300};
+
     explicit CampStage(ParticleResizerParent& resizer) : resizer_(resizer) {}
 
     /// Lays the tiles out, with the headquarters in the middle of the view.
     void Show(RoomData& room);
 
 private:
-    void Build() override;
     void FixedUpdate() override;
     Object& Canvas() const;
     void FitCanvas();

@@ -13,6 +13,7 @@ constexpr float TAB_HEADER_HEIGHT = 84;
 /// The canvas begins this far up, behind the header, so that its first row is right under it.
 constexpr float CANVAS_BEHIND_HEADER = 48;
 constexpr float BELOW_LAST_ROW = 72;
+constexpr int ROWS_IN_SIGHT = 4;
 
 }  // namespace
 
@@ -38,6 +39,12 @@ Object& CampTab::BuildFrame(std::string title, Sprite icon, std::string_view lis
     return header;
 }
 
+void CampTab::BuildAdvice(Sprite icon, std::string text) {
+    advice_ = &Plate(*container, "advice", {0, SCREEN_BOTTOM + 60, ROW_WIDTH - 12, 88}, Surface::Well);
+    Picture(*advice_, "icon", {-254, 0, 56, 56}, std::move(icon));
+    Text(*advice_, "text", Between(-210, 38, 290, -38), BODY.Sized(20).Colored(MIST).Left(), std::move(text));
+}
+
 void CampTab::OpenWith(PushButton& button) {
     button.action = HANDLER(Show);
     Object& face = button.GetObject();
@@ -56,6 +63,7 @@ void CampTab::FitList(int lastPlace, int padding) {
     panelCanvas->size = {SCREEN_SIZE.x, static_cast<float>(INTERVAL_Y * (lastPlace + 1) + padding)};
     // The list stops at its last row, so that a fling to the end leaves the last few in sight.
     scrollRect->SetContentHeight(BELOW_LAST_ROW - RowPosition(lastPlace).y - CANVAS_BEHIND_HEADER);
+    advice_->SetActive(lastPlace + 1 < ROWS_IN_SIGHT);
 }
 
 void CampTab::ShowNotice(bool bNotice) {

@@ -35,6 +35,9 @@ protected:
     /// Builds the tab, closed. The result is the header, for the subclass's figures.
     Object& BuildFrame(std::string title, Sprite icon, std::string_view listName);
 
+    /// A line for newcomers, shown while the list is short enough to leave room for it.
+    void BuildAdvice(Sprite icon, std::string text);
+
     static Vec2 RowPosition(int place);
     /// Sizes the list for a last row at that place.
     void FitList(int lastPlace, int padding);
@@ -46,6 +49,7 @@ protected:
 private:
     void RefreshCamp() override;
 
+    Object* advice_ = nullptr;
     Object* upgradesMenuNotice = nullptr;
     Object* upgradesButtonNotice = nullptr;
 };

@@ -31,11 +31,11 @@ void TutorialScript::Build() {
     foodIcon2 = Picture(narratorText->GetObject(), "foodIcon2", {0, 0, 28, 28}, "iconFood");
     narratorTalkTweenHandler = &narratorTalk->Add<TweenHandler>();
 
-    objectiveStrip = &Paper(GetObject(), "objectiveStrip", Between(-220, 286, 226, 168));
-    Picture(*objectiveStrip, "narrator", {-166, -3, 104, 104}, "narrator");
+    objectiveStrip = &Paper(GetObject(), "objectiveStrip", Between(-224, 286, 232, 168));
+    Picture(*objectiveStrip, "narrator", {-174, -3, 104, 104}, "narrator");
     miniNarratorText =
-        Text(*objectiveStrip, "miniNarratorText", Between(-110, 53, 213, -53), SPEECH.Sized(21));
-    materialsIcon1 = Picture(miniNarratorText->GetObject(), "materialsIcon1", {0, 0, 18, 18}, "iconMaterial");
+        Text(*objectiveStrip, "miniNarratorText", Between(-120, 53, 220, -53), SPEECH.Sized(20));
+    materialsIcon1 = Picture(miniNarratorText->GetObject(), "materialsIcon1", {0, 0, 19, 19}, "iconMaterial");
     objectiveStripTweenHandler = &objectiveStrip->Add<TweenHandler>();
 
     botBarTweenHandler = &camp_.botBar->Add<TweenHandler>();
@@ -55,6 +55,7 @@ void TutorialScript::AddPadlocks() {
 
 void TutorialScript::BuildPointers() {
     using Target = TutorialPointer::Target;
+    using Side = TutorialPointer::Side;
     const auto pointer = [this](std::string_view name, std::vector<Target> targets) {
         return &GetObject().Spawn<TutorialPointer>(name, std::move(targets));
     };
@@ -63,7 +64,11 @@ void TutorialScript::BuildPointers() {
     const Target openSurvivors{&camp_.survivorsButton->GetObject()};
     const Target closeSurvivors{.within = survivors, .action = "Hide"};
     const Target closeBuildings{.within = buildings, .action = "Hide"};
-    const auto buy = [](Object* tab, std::string_view row) { return Target{tab, row, "PurchaseUpgrade"}; };
+    const Target openHeroes{.within = &camp_.heroesButton->GetObject(), .side = Side::Right};
+    // The row meant is always its tab's last.
+    const auto buy = [](Object* tab, std::string_view row) {
+        return Target{tab, row, "PurchaseUpgrade", Side::Below};
+    };
 
     // clang-format off
     tutorialPointer_tapOnScreen = pointer("tutorialPointer_tapOnScreen", {{camp_.tapButtonCanvas}});
@@ -79,7 +84,7 @@ void TutorialScript::BuildPointers() {
     tutorialPointer_tapOnUpgradeHQ = pointer("tutorialPointer_tapOnUpgradeHQ",
         {buy(buildings, "UpgradeBuildingMenuItem")});
     tutorialPointer_tapOnTeamButton = pointer("tutorialPointer_tapOnTeamButton",
-        {{&camp_.heroesButton->GetObject()}, closeBuildings, closeSurvivors});
+        {openHeroes, closeBuildings, closeSurvivors});
     tutorialPointer_tapOnQuestsButton = pointer("tutorialPointer_tapOnQuestsButton",
         {{&camp_.questButton->GetObject()}, closeBuildings, closeSurvivors});
     // clang-format on

@@ -11,7 +11,7 @@ constexpr Vec2 FINGERTIP{26 / HAND_SIZE.x, 3 / HAND_SIZE.y};
 constexpr float HOVER = 3;
 constexpr float BOB_HEIGHT = 16;
 constexpr float BOB_SPEED = 4.5f;
-/// A button is pointed at from its upper edge; anything taller than this, from a little above its middle.
+/// A button is pointed at from its edge; anything taller than this, from a little above its middle.
 constexpr float TALLEST_BUTTON = 130;
 
 template <class Test>
@@ -55,18 +55,23 @@ void TutorialPointer::Update(float deltaTime) {
     for (const Target& target : targets_) {
         const Object* control = Resolve(target);
         if (!control || !CanBeTapped(*control)) continue;
-        // From above, the hand would lie on the button of the row before.
-        PointAt(control->ScreenRect(), !target.row.empty());
+        PointAt(control->ScreenRect(), target.side);
         return;
     }
     hand_->SetActive(false);
 }
 
-void TutorialPointer::PointAt(const Rect& area, bool bFromLeft) {
-    const Vec2 toEdge =
-        bFromLeft ? Vec2{area.width / 2, 0} : Vec2{0, std::min(area.height, TALLEST_BUTTON) / 2};
-    GetObject().position = GetObject().Parent()->ScreenToLocal(area.Centre() - toEdge);
-    GetObject().rotation = bFromLeft ? 90 : 0;
+void TutorialPointer::PointAt(const Rect& area, Side side) {
+    const float toEdge = std::min(area.height, TALLEST_BUTTON) / 2;
+    const auto place = [&](Vec2 offset, float degrees) {
+        GetObject().position = GetObject().Parent()->ScreenToLocal(area.Centre() + offset);
+        GetObject().rotation = degrees;
+    };
+    switch (side) {
+        case Side::Above: place({0, -toEdge}, 0); break;
+        case Side::Below: place({0, toEdge}, 180); break;
+        case Side::Right: place({area.width / 2, 0}, 270); break;
+    }
     hand_->SetActive(true);
 }
 

@@ -12,11 +12,15 @@ namespace ember {
 /// points into a popup, or at a button that a tab is covering.
 class TutorialPointer : public Component {
 public:
+    /// Where the hand comes from: the side on which it covers least.
+    enum class Side { Above, Below, Right };
+
     /// The first button on screen under `within`, narrowed down by whichever names are given.
     struct Target {
         Object* within;
         std::string_view row = {};
         std::string_view action = {};
+        Side side = Side::Above;
     };
 
     /// It points at the first of the targets that can be tapped. They must outlive it.
@@ -25,7 +29,7 @@ public:
 private:
     void Build() override;
     void Update(float deltaTime) override;
-    void PointAt(const Rect& area, bool bFromLeft);
+    void PointAt(const Rect& area, Side side);
 
     std::vector<Target> targets_;
     Object* hand_ = nullptr;

@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::string_view NAME_LINE = "<color=#177533>CALYSTA THE SURVIVOR</color>\n";
 constexpr int FIRST_HERO_ID = 1;
+/// How the heroes button looks while it does nothing.
+constexpr float SHUT_ALPHA = 0.35f;
 constexpr float FIRST_WORDS_DELAY = 1;
 constexpr float FAREWELL_SECONDS = 20;
 constexpr float FAREWELL_FADE_SECONDS = 0.5f;
@@ -43,12 +45,12 @@ void TutorialScript::Begin() {
     Hide(foodIcon2, materialsIcon1, objectiveStrip);
     Narrate(
         "    We could really use your help! <color=red>TAP ON THE CITY</color> to scavenge for food. We need "
-        "to "
-        "gather <color=red>30     FOOD!</color>",
+        "to gather <color=red>30     FOOD!</color>",
         *foodIcon1, FIRST_WORDS_DELAY);
     Show(tutorialPointer_tapOnScreen);
     Hide(camp_.zoomInButton, camp_.zoomOutButton, camp_.statsFader, camp_.statsBar, camp_.botBar);
     Hide(camp_.questButton, camp_.tokensButton, camp_.optionsButton, camp_.buildingsButton, camp_.shopButton);
+    camp_.heroesButton->GetObject().alpha = SHUT_ALPHA;
     LetMapScroll(false);
     ShowPopulationRow(false);
     ShowExpandRow(false);
@@ -78,8 +80,7 @@ void TutorialScript::OnFoodCollected() {
     Hide(foodIcon1, tutorialPointer_tapOnScreen);
     Narrate(
         "   Good job! Now, let's upgrade the survivors in camp so we can gather more     "
-        "<color=red>FOOD</color> "
-        "faster!",
+        "<color=red>FOOD</color> faster!",
         *foodIcon2);
     SlideIn(*botBarTweenHandler, BAR_RISE);
     Show(camp_.botBar, tutorialPointer_tapOnUpgradePanel, tutorialPointer_tapOnUpgradeButton);
@@ -143,13 +144,13 @@ void TutorialScript::OnHeadquartersUpgraded() {
     ShowExpandRow(true);
     SetObjective(
         "   Expand the city. Build <color=red>STORAGE YARDS</color> to store more "
-        "<color=#FF8400>FOOD</color> and "
-        "<color=#00A0FF>MATERIALS</color>.");
+        "<color=#FF8400>FOOD</color> and <color=#00A0FF>MATERIALS</color>.");
 }
 
 void TutorialScript::OnStorageBuilt() {
     if (mainThread.GetHeroXp(FIRST_HERO_ID) < 1) mainThread.AddHeroXp(FIRST_HERO_ID, 1);
     ShowExpandRow(true);
+    camp_.heroesButton->GetObject().alpha = 1;
     Show(tutorialPointer_tapOnTeamButton);
     SetObjective(
         "   Camp's looking good. Time to assign a <color=#FF00FF>HERO</color> to help you on missions!");

@@ -132,6 +132,7 @@ Sums AddUp(const PlayerState& state) {
 }  // namespace
 
 void MainThread::Recalculate(bool bSave) {
+    ++economyRevision_;
     teamData.Recalculate();
     const Sums sums = AddUp(*this);
 

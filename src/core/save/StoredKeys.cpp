@@ -12,8 +12,11 @@ namespace {
 using Key = StoredKey;
 using State = PlayerState;
 
+/// A count that the button does not offer still works, unless pricing that many levels would stall the camp.
 bool IsMultiplier(int levels) {
-    return std::ranges::count(State::UPGRADE_MULTIPLIERS, levels) > 0;
+    constexpr int MOST_LEVELS = 1000;
+    return (levels >= 1 && levels <= MOST_LEVELS) ||
+           std::ranges::count(State::UPGRADE_MULTIPLIERS, levels) > 0;
 }
 
 /// In the order in which the keys are written and read, and travel to the cloud. Stored games and the

@@ -8,11 +8,11 @@ using namespace theme;
 
 void EventBoss::Build() {
     Object& figure = GetObject();
-    figure.size = {116, 176};
+    figure.size = {100, 136};
     Tappable(figure, HANDLER(OnTap));
-    Picture(figure, "figure", {0, 22, 96, 128}, event_.figure);
-    Object& sign = Plate(figure, "sign", {0, -64, 116, 48}, Surface::Well);
-    endsInText = Text(sign, "endsInText", {0, 0, 102, 42}, NOTE.Sized(17).Colored(GOLD), "EVENT");
+    Picture(figure, "figure", {0, 20, 72, 96}, event_.figure);
+    Object& sign = Plate(figure, "sign", {0, -46, 100, 44}, Surface::Well);
+    endsInText = Text(sign, "endsInText", {0, 0, 90, 40}, NOTE.Sized(16).Colored(GOLD), "EVENT");
 }
 
 Image* NoticeButton::BuildButton(const char* imageName) {

@@ -9,6 +9,7 @@ namespace {
 // As shares of the font size.
 constexpr float LINE_HEIGHT = 1.17f;
 constexpr float BASELINE = 0.94f;  // from the line's top; it puts capitals in the middle of the line
+constexpr float NARROWEST_GAP = 1.15f;
 
 constexpr float SMALLEST_SIZE = 8;
 /// A word that is too long shrinks the text down to this size, and is split only below it.
@@ -67,6 +68,16 @@ private:
     const std::vector<float>& advances_;
 };
 
+/// Makes each gap after a word wide enough for an icon as tall as the text.
+void WidenGaps(const std::vector<ColoredLetter>& letters, std::vector<float>& advances) {
+    for (std::size_t first = 1, end = 0; first < letters.size(); first = end + 1) {
+        for (end = first; end < letters.size() && letters[end].code == ' ';) ++end;
+        if (end - first < ICON_GAP_BLANKS || letters[first - 1].code <= ' ') continue;
+        const float share = NARROWEST_GAP / static_cast<float>(end - first);
+        for (std::size_t i = first; i < end; ++i) advances[i] = std::max(advances[i], share);
+    }
+}
+
 /// How many lines a box holds. The last needs only the height of its letters.
 std::size_t LinesIn(float height, float size) {
     return 1 + static_cast<std::size_t>(std::max(0.0f, height - size) / (size * LINE_HEIGHT));
@@ -86,6 +97,7 @@ TextLayout Typeset(std::string_view text, const TextStyle& style, Vec2 box, Grap
     for (const ColoredLetter& letter : letters) {
         advances.push_back(letter.code == '\n' ? 0 : graphics.Advance(letter.code, style.bBold));
     }
+    WidenGaps(letters, advances);
 
     const LineBreaker breaker(letters, advances);
     std::vector<Line> lines;

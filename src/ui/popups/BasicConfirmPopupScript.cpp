@@ -21,6 +21,7 @@ void BasicConfirmPopupScript::BuildContents() {
     PushButton* cancel =
         TextButton(card, "cancelButton", {0, 0, BUTTON_WIDTH, 62}, Tone::Red, "CANCEL", HANDLER(OnCancel));
     confirmButtonText = Named("confirmButtonText", confirm->caption);
+    confirmButtonText->GetObject().size.y -= 8;  // keeps a caption of two lines off the rim
     declineButtonText = Named("declineButtonText", decline->caption);
     cancelButtonText = Named("cancelButtonText", cancel->caption);
     cancelButton = &cancel->GetObject();

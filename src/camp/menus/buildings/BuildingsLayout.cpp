@@ -26,6 +26,9 @@ void UpgradeBuildingMenuPanel::Build() {
         Text(header, "totalBuildersText", Between(-242, -4, 100, -30), STRONG.Colored(MIST).Left());
     fullyGrownNote_ = Text(*panelCanvas, "fullyGrownNote", {0, 0, 560, 60}, BODY.Colored(MIST),
                            "This camp is as large as it gets.");
+    BuildAdvice("iconBuildings",
+                "Each expansion takes in a ruin to build on. When the work on a building is done, tap "
+                "COMPLETE to collect it.");
 }
 
 void UpgradeBuildingMenuItem::Build() {

@@ -125,7 +125,7 @@ void UpgradeBuildingMenuItem::PurchaseUpgrade() {
     const Work work = GetWork();
     if (work == Work::Finished) return Collect();
     if (work == Work::Running) {
-        if (CanSpeedUp()) ShowSpeedUpConfirm();
+        if (CanSpeedUp() && SecondsLeft() > 0) ShowSpeedUpConfirm();
         return AssetManager::PlayClickAltSFX();
     }
     if (!buildingsMenuPanel->IsConstructionAvailable()) {

@@ -25,6 +25,9 @@ void UpgradeSurvivorMenuPanel::Build() {
     PushButton* multiplier = TextButton(header, "multiplierButton", {166, -1, 120, 60}, Tone::Slate, "x1",
                                         HANDLER(ToggleMultiplier));
     multiplierText = Named("multiplierText", multiplier->caption);
+    BuildAdvice("iconFood",
+                "Short of food? Keep tapping the city above. The violet bar under a button fills towards "
+                "that survivor's next perk.");
 }
 
 void SurvivorFigures::BuildPortrait(Object& frame) {

@@ -31,8 +31,7 @@ int LevelsOffered(const SurvivorData& survivor, int multiplier) {
 void UpgradeSurvivorMenuItem::SetSurvivorData(int number, const SurvivorData& data) {
     index = number;
     survivorID_ = data.survivorID;
-    figuresFor_.reset();
-    pricesFor_.reset();
+    basis_.reset();
     Refresh();
 }
 
@@ -40,31 +39,30 @@ void UpgradeSurvivorMenuItem::Refresh() {
     const SurvivorData* survivor = mainThread.GetSurvivorData(survivorID_);
     if (!survivor) return;
 
-    FiguresKey figures{survivor->level, {}};
-    if (mainThread.IsBoosted()) figures.boost = mainThread.GetBoostMultiplier();
-    if (std::exchange(figuresFor_, figures) != figures) ShowFigures(*survivor);
-
-    const PricesKey prices{survivor->level, mainThread.GetUpgradePanelMultiplier(),
-                           CurrentCamp().GetMaxSurvivorLevel() <= survivor->level};
-    if (std::exchange(pricesFor_, prices) != prices) ShowPrices(*survivor);
-
+    const Basis basis{mainThread.GetEconomyRevision(), mainThread.GetUpgradePanelMultiplier(),
+                      mainThread.IsBoosted()};
+    if (std::exchange(basis_, basis) != basis) {
+        ShowFigures(*survivor);
+        ShowPrices(*survivor);
+    }
     upgradeButton->SetTone(ButtonTone());
 }
 
 void UpgradeSurvivorMenuItem::ShowFigures(const SurvivorData& survivor) {
-    ShowSurvivor(survivor, figuresFor_->boost);
+    ShowSurvivor(survivor, basis_->bBoosted ? std::optional(mainThread.GetBoostMultiplier()) : std::nullopt);
     survivorNameText->text.insert(0, std::to_string(index) + ". ");
     bar->color = survivor.IsLeader() ? SurvivorData::NAME_COLOR_LEADER : survivor.GetRarityColor();
 }
 
 void UpgradeSurvivorMenuItem::ShowPrices(const SurvivorData& survivor) {
     oneLevelPrice_ = Price(survivor, survivor.level, 1);
-    shownPrice_ = Price(survivor, survivor.level, LevelsOffered(survivor, pricesFor_->multiplier));
-    costText->text = pricesFor_->bAtCap ? "MAX" : formatShortCurrency(shownPrice_);
+    shownPrice_ = Price(survivor, survivor.level, LevelsOffered(survivor, basis_->multiplier));
+    bAtCap_ = CurrentCamp().GetMaxSurvivorLevel() <= survivor.level;
+    costText->text = bAtCap_ ? "MAX" : formatShortCurrency(shownPrice_);
 }
 
 Tone UpgradeSurvivorMenuItem::ButtonTone() const {
-    if (pricesFor_->bAtCap) return upgradeButtonOff;
+    if (bAtCap_) return upgradeButtonOff;
     if (mainThread.GetFood() >= shownPrice_) return upgradeButtonOn;
     return mainThread.GetFood() >= oneLevelPrice_ ? upgradeButtonMid : upgradeButtonOff;
 }

@@ -23,7 +23,7 @@ public:
 
     /// `number` is the row's place in the list, from 1.
     void SetSurvivorData(int number, const SurvivorData& data);
-    /// Runs for every row on every tap, so it writes and prices only what has changed since the last time.
+    /// Runs for every row on every tap, so it keeps its figures and prices until their basis changes.
     void Refresh();
     void PurchaseUpgrade();
     void OnShowDetails();
@@ -35,19 +35,12 @@ public:
 private:
     static constexpr Tone upgradeButtonMid = Tone::Gold;
 
-    /// What the row's figures were written for.
-    struct FiguresKey {
-        int level;
-        std::optional<double> boost;
-        bool operator==(const FiguresKey&) const = default;
-    };
-
-    /// What its prices were worked out for.
-    struct PricesKey {
-        int level;
+    /// What the row's figures and prices were worked out for.
+    struct Basis {
+        unsigned economyRevision;
         int multiplier;
-        bool bAtCap;
-        bool operator==(const PricesKey&) const = default;
+        bool bBoosted;
+        bool operator==(const Basis&) const = default;
     };
 
     void Build() override;
@@ -65,8 +58,8 @@ private:
 
     int index = 0;
     std::string survivorID_;
-    std::optional<FiguresKey> figuresFor_;
-    std::optional<PricesKey> pricesFor_;
+    std::optional<Basis> basis_;
+    bool bAtCap_ = false;
     double oneLevelPrice_ = 0;
     double shownPrice_ = 0;
 };

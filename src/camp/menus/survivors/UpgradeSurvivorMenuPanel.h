@@ -23,7 +23,7 @@ public:
     SummonSurvivorMenuItem* summonNewSurvivorItem = nullptr;
     UpgradePopulationMenuItem* upgradePopulationItem = nullptr;
 
-    /// Rebuilds the list. Call it after anything but a level-up has changed what survivors yield.
+    /// Rebuilds the list.
     void Init();
     /// Redraws the list, and rebuilds it if the population or its limit has changed.
     void Refresh();
