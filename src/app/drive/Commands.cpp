@@ -26,7 +26,7 @@ public:
 
     std::string Word() {
         rest_.remove_prefix(std::min(rest_.find_first_not_of(BLANKS), rest_.size()));
-        const std::string word(rest_.substr(0, rest_.find_first_of(BLANKS)));
+        std::string word(rest_.substr(0, rest_.find_first_of(BLANKS)));
         if (word.empty()) throw std::runtime_error("an argument is missing");
         rest_.remove_prefix(std::min(word.size() + 1, rest_.size()));
         return word;

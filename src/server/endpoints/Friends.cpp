@@ -8,7 +8,7 @@ int CountFriends(Database& db, int accountID) {
     return db.Count("SELECT count(*) FROM friends WHERE account = ?", accountID);
 }
 
-std::string ShownName(std::string nickname) {
+std::string ShownName(const std::string& nickname) {
     return nickname.empty() ? std::string(protocol::NO_NICKNAME) : nickname;
 }
 
