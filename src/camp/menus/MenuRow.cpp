@@ -29,8 +29,13 @@ void MenuRow::BuildOffer(Object& parent, Sprite icon, std::string title) {
 }
 
 Label* MenuRow::BuildExplanation(Object& parent, std::string_view name, std::string text) {
-    return Text(parent, name, Between(TEXT_LEFT, 20, TEXT_RIGHT, -54), BODY.Sized(20).Left(),
+    Shade(parent, 21, -53);
+    return Text(parent, name, Between(TEXT_LEFT, 20, TEXT_RIGHT, -52), BODY.Sized(20).Left(),
                 std::move(text));
+}
+
+void MenuRow::Shade(Object& parent, float top, float bottom) {
+    Strip(parent, "shade", Between(TEXT_LEFT - 6, top, TEXT_RIGHT + 2, bottom), INK.WithAlpha(0.75f));
 }
 
 void MenuRow::MakeInfoButton(Object& picture, Action showInfo) {

@@ -36,6 +36,8 @@ protected:
     static void BuildOffer(Object& parent, Sprite icon, std::string title);
     /// The text under that title.
     static Label* BuildExplanation(Object& parent, std::string_view name, std::string text = {});
+    /// A darker ground behind the column of texts, on which the darker of their colours can be read.
+    static void Shade(Object& parent, float top, float bottom);
     /// Makes the row's picture a button, marked with an "i".
     static void MakeInfoButton(Object& picture, Action showInfo);
 

@@ -38,6 +38,7 @@ void UpgradeBuildingMenuItem::Build() {
     portrait = FramedPhoto(infoButton);
     MakeInfoButton(infoButton, HANDLER(ShowBuildingInfo));
 
+    Shade(row, 26, -24);
     buildingNameText =
         Text(row, "buildingNameText", Between(TEXT_LEFT, 55, LEVEL_LEFT, 25), STRONG.Colored(SKY).Left());
     levelText = Text(row, "levelText", Between(LEVEL_LEFT, 55, TEXT_RIGHT - 4, 25), STRONG.Sized(20).Right());
@@ -94,7 +95,7 @@ void ConstructMenuItem::Build() {
     Object& row = Row(GetObject(), 140);
     row.size.x = ConstructPopup::LIST_WIDTH;
 
-    Strip(row, "nameGround", Between(-240, 62, 240, 32), INK.WithAlpha(0.75f));
+    Strip(row, "shade", Between(-240, 62, 240, -62), INK.WithAlpha(0.75f));
     buildingNameBar = Strip(row, "buildingNameBar", Between(-240, 32, 240, 30), WHITE);
     buildingNameText = Text(row, "buildingNameText", Between(-232, 62, 100, 32), STRONG.Left());
     const IconText bonus =

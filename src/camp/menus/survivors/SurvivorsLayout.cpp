@@ -86,8 +86,7 @@ void UpgradeSurvivorMenuItem::Build() {
     BuildPortrait(detailsButton);
     MakeInfoButton(detailsButton, HANDLER(OnShowDetails));
 
-    // The darker class colours need a darker ground than the row's.
-    Strip(row, "nameGround", Between(TEXT_LEFT - 6, 55, TEXT_RIGHT + 2, 2), INK.WithAlpha(0.75f));
+    Shade(row, 55, 2);
     bar = Strip(row, "bar", Between(TEXT_LEFT - 6, 2, TEXT_RIGHT + 2, 0), WHITE);
     BuildIdentity(row, Between(TEXT_LEFT, 54, TEXT_RIGHT - 4, 4), 22, 20);
     BuildYields(row, Between(TEXT_LEFT, -3, TEXT_RIGHT, -55), 20);
