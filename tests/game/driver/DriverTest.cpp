@@ -47,10 +47,12 @@ TEST_F(Trial, CommandsAreAnsweredInStandardJson) {
 
 TEST_F(Trial, ABadCommandFailsTheRunButNotTheNextCommand) {
     EXPECT_THAT(Run("wait 1")[0], HasSubstr("not been started"));
+    EXPECT_THAT(Run("picture nothing x.png")[0], HasSubstr("there is no picture"));
+    Quit();  // or the fixture would hold that unknown sprite against the game
     Start();
     for (const std::string bad :
          {"start", "dance", "wait", "wait soon", "wait -1", "touch 1", "drag 1 2 3 1e99", "tap", "tap Nobody",
-          "tap TrialRow#30", "type x", "picture nothing x.png", "shot /no/such/folder/x.png"}) {
+          "tap TrialRow#30", "type x", "shot /no/such/folder/x.png"}) {
         EXPECT_THAT(
             Run(bad + "\nwait 0"),
             testing::ElementsAre(testing::StartsWith(R"({"ok":false,"error":")"), R"({"ok":true})", "1"))
