@@ -108,11 +108,12 @@ TEST_F(SceneTest, ASurvivorIsRescuedWithItsChildren) {
 
 TEST_F(SceneTest, AnExceptionIsCountedAndCostsNoOtherComponentItsFrame) {
     Log log;
+    Scene().Spawn<Probe>("odd", log).onUpdate = [] { throw 5; };
     Scene().Spawn<Probe>("bad", log).onUpdate = [] { throw std::runtime_error("broken"); };
     const Probe& good = Scene().Spawn<Probe>("good", log);
     Wait(0.1f);
     EXPECT_EQ(good.frames, 3);
-    EXPECT_EQ(engine.ErrorCount(), 3);
+    EXPECT_EQ(engine.ErrorCount(), 6);
     EXPECT_EQ(engine.LastError(), "broken");
 }
 
