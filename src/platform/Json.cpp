@@ -57,7 +57,7 @@ private:
             case ']': return Close();
             case ':': key_ = std::exchange(token_, {}); break;
             case ',': StoreToken(); break;
-            case '\\': rest_.remove_prefix(rest_.empty() ? 0 : 1); break;
+            case '\\': DropCharacter(); break;
             case ' ':
             case '\t':
             case '\r':
@@ -65,6 +65,17 @@ private:
             default: token_ += c;
         }
         return true;
+    }
+
+    /// Drops the whole of the next character, which may take several bytes.
+    void DropCharacter() {
+        if (rest_.empty()) return;
+        const auto byte = [&](std::size_t place) { return static_cast<unsigned char>(rest_[place]); };
+        std::size_t length = 1;
+        if (byte(0) >= 0xC0) {
+            while (length < rest_.size() && (byte(length) & 0xC0) == 0x80) ++length;
+        }
+        rest_.remove_prefix(length);
     }
 
     bool ReadQuoted() {

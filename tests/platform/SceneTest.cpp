@@ -72,6 +72,29 @@ TEST_F(SceneTest, ASceneOutlivesTheHandlerThatLeavesItAndThenNothingReachesIt) {
     EXPECT_THROW(handle->Note("is used"), std::logic_error);
 }
 
+TEST_F(SceneTest, WhatAHandlerDestroysVanishesAtOnceAndGoesWhenTheHandlerIsOver) {
+    Log log;
+    Probe& first = Scene().Spawn<Probe>("first", log);
+    Probe& second = Scene().Spawn<Probe>("second", log);
+    const Handle<Probe> firstHandle = &first;
+    const Handle<Probe> secondHandle = &second;
+    Wait(FRAME);
+    second.Invoke(1, [&] { log.push_back("late call"); });
+    second.onUpdate = [&] { second.Note("runs after its end"); };
+    first.onUpdate = [&] {
+        second.GetObject().Destroy();
+        first.GetObject().Destroy();
+        EXPECT_TRUE(firstHandle && secondHandle) << "nothing is freed under a running handler";
+        first.Note("is still whole");
+    };
+    Wait(FRAME);
+    EXPECT_FALSE(firstHandle);
+    EXPECT_FALSE(secondHandle);
+    Wait(2);
+    EXPECT_EQ(log.back(), "first is still whole");
+    EXPECT_EQ(Scene().Count(), 1u);
+}
+
 TEST_F(SceneTest, ASurvivorIsRescuedWithItsChildren) {
     Log log;
     Object& survivor = Scene().AddChild("list").Spawn<Probe>("row", log).GetObject();
@@ -85,11 +108,12 @@ TEST_F(SceneTest, ASurvivorIsRescuedWithItsChildren) {
 
 TEST_F(SceneTest, AnExceptionIsCountedAndCostsNoOtherComponentItsFrame) {
     Log log;
+    Scene().Spawn<Probe>("odd", log).onUpdate = [] { throw 5; };
     Scene().Spawn<Probe>("bad", log).onUpdate = [] { throw std::runtime_error("broken"); };
     const Probe& good = Scene().Spawn<Probe>("good", log);
     Wait(0.1f);
     EXPECT_EQ(good.frames, 3);
-    EXPECT_EQ(engine.ErrorCount(), 3);
+    EXPECT_EQ(engine.ErrorCount(), 6);
     EXPECT_EQ(engine.LastError(), "broken");
 }
 

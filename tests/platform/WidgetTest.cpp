@@ -94,6 +94,22 @@ TEST_F(WidgetTest, AnInputFieldEditsWholeCharactersWhileItHasTheFocus) {
     EXPECT_EQ(field.GetText(), "Zox123");
 }
 
+TEST_F(WidgetTest, APopupOverAFieldTakesItsKeysUntilItGoes) {
+    auto& field = Scene().AddChild("field", {0, 0, 400, 60}).Add<InputField>("Name", TextStyle{});
+    Tap(field.GetObject());
+    Pointer().Type("Ann");
+    Object& popup = engine.PersistentLayer().AddLayer("overlay");
+    popup.blocking = Object::Blocking::Screen;
+    Pointer().Type("ie");
+    Pointer().PressKey(Key::Backspace);
+    EXPECT_EQ(Pointer().Focused(), nullptr);
+    popup.SetActive(false);
+    Pointer().Type("a");
+    field.GetObject().bInteractive = false;
+    Pointer().Type("b");
+    EXPECT_EQ(field.GetText(), "Anna");
+}
+
 TEST_F(WidgetTest, TextWrapsAndThenShrinksToItsBox) {
     float size = 0;
     EXPECT_THAT(Lines("one two three\nfour", {80, 100}, &size), ElementsAre("one two", "three", "four"));

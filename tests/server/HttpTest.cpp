@@ -82,6 +82,8 @@ TEST_F(Http, TheSameOverHttps) {
 
     const HttpHost host(*server, {anyPort.listen, ReadFile(certificate), ReadFile(key)});
     ASSERT_THAT(host.BaseUrl(), testing::StartsWith("https://"));
+    EXPECT_EQ(Fetch(host.BaseUrl() + "/check.php?uid=a&p=2&").status, 0)
+        << "an unknown certificate is refused";
     setenv("SSL_CERT_FILE", certificate.c_str(), 1);
     FightBefriendAndTransfer(Over(host.BaseUrl()));
     unsetenv("SSL_CERT_FILE");

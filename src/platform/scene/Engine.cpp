@@ -99,6 +99,9 @@ void Engine::Guard(const std::function<void()>& handler) {
     } catch (const std::exception& error) {
         ++errorCount_;
         lastError_ = error.what();
+    } catch (...) {
+        ++errorCount_;
+        lastError_ = "something that is not an exception was thrown";
     }
     --depth_;
 }

@@ -19,16 +19,35 @@ Object* Topmost(Object& object, const Placement& parent, Vec2 point, bool bInCli
     return bStops ? &object : nullptr;
 }
 
-Control* NearestControl(Object* hit, bool (Control::*wants)() const) {
-    for (const Object* object = hit; object; object = object->Parent()) {
-        if (!object->bInteractive) return nullptr;
+bool IsInteractive(const Object& object) {
+    for (const Object* above = &object; above; above = above->Parent()) {
+        if (!above->bInteractive) return false;
     }
+    return true;
+}
+
+Control* NearestControl(Object* hit, bool (Control::*wants)() const) {
+    if (!hit || !IsInteractive(*hit)) return nullptr;
     for (Object* object = hit; object; object = object->Parent()) {
         Control* const control = object->GetComponent<Control>();
         if (control && (control->*wants)()) return control;
         if (object->blocking == Object::Blocking::Screen) break;
     }
     return nullptr;
+}
+
+/// Whether a modal object drawn after `object`, and not around it, keeps the player from it.
+bool IsCovered(Object& stage, const Object& object) {
+    bool bPassed = false;
+    bool bCovered = false;
+    stage.ForEachActive([&](const Object& other) {
+        if (&other == &object) {
+            bPassed = true;
+        } else if (bPassed && other.blocking == Object::Blocking::Screen && !object.IsWithin(other)) {
+            bCovered = true;
+        }
+    });
+    return bCovered;
 }
 
 }  // namespace
@@ -46,7 +65,10 @@ Control* Input::DragTarget(Vec2 point) const {
 }
 
 Control* Input::Focused() const {
-    return focused_ && focused_->IsActive() ? focused_.Get() : nullptr;
+    if (!focused_ || !focused_->IsActive()) return nullptr;
+    const Object& field = focused_->GetObject();
+    // A popup or the loading overlay over the field takes the keys from it too, until it goes.
+    return IsInteractive(field) && !IsCovered(engine_.Stage(), field) ? focused_.Get() : nullptr;
 }
 
 void Input::PointerDown(Vec2 point) {
