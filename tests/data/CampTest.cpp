@@ -67,8 +67,8 @@ TEST_F(CampTest, ABrokenCampIsRefusedButABrokenTileCostsOnlyItself) {
     for (const char* broken : {"", "0:1:1:1:0", "0:1:x:1:0:", "0:0:1:1:0:", "0:6:1:1:0:"}) {
         EXPECT_FALSE(RoomData::Parse(broken)) << broken;
     }
-    for (const std::string tile :
-         {"17;4;8", "17;4;8;2;0", "17;4;8;two", "17;4;16;2", "17;4;8;2;-1;5", "48;1;8;2"}) {
+    for (const std::string tile : {"17;4;8", "17;4;8;2;0", "17;4;8;two", "17;4;16;2", "17;4;8;2;-1;5",
+                                   "48;1;8;2", "17;0;8;2", "17;5;8;2"}) {
         EXPECT_EQ(Camp("0:1:1:1:0:" + tile + "#16;3;4;9").Serialize(), "0:1:1:1:0:16;3;4;9#17;4;0;1") << tile;
     }
     EXPECT_THAT(CellsIn(Camp("0:1:2147483647:1:0:"), Tile::STATE_UNKNOWN), ElementsAre());

@@ -96,6 +96,38 @@ TEST(CatalogReferences, ThePassiveListAndTheSynergiesMatchTheRoster) {
     }
 }
 
+TEST(CatalogReferences, PacksHoldRealHeroesUnderTheirOwnRarity) {
+    const HeroDB& heroes = HeroDB::GetInstance();
+    for (const auto& [packID, byRarity] : heroes.PACK_HERO_RARITIES) {
+        for (const auto& [rarity, ids] : byRarity) {
+            for (int heroID : ids) {
+                EXPECT_TRUE(heroes.HasHero(heroID)) << packID << ": " << heroID;
+                EXPECT_EQ(heroes.GetHeroData(heroID).rarity, rarity) << packID << ": " << heroID;
+            }
+        }
+    }
+}
+
+TEST(CatalogReferences, InventionsLookedUpByIdDoWhatTheirUsersExpect) {
+    const TrophyDB& inventions = TrophyDB::GetInstance();
+    // Mission rewards raise each class's plans by invention 21 + class.
+    for (int classID = 0; classID < SurvivorData::CLASS_COUNT; ++classID) {
+        const TrophyData& plans = *inventions.GetTrophyData(21 + classID);
+        EXPECT_EQ(plans.type, TrophyData::TYPE_BOOST_TEAL_TECH_PLANS + classID) << plans.name;
+        EXPECT_EQ(plans.subType, TrophyData::SUBTYPE_TEAL_TECH_PLANS + classID) << plans.name;
+    }
+    EXPECT_EQ(inventions.GetTrophyData(TrophyDB::TROPHY_ID_HOSPITAL_BLUPRINTS)->type,
+              TrophyData::TYPE_REDUCE_BUILD_TIME_HOSPITAL);
+    EXPECT_EQ(inventions.GetTrophyData(TrophyDB::TROPHY_ID_HOSPITAL_TRAINING_CENTER)->type,
+              TrophyData::TYPE_REDUCE_BUILD_TIME_TRAINING_CENTER);
+    for (const auto& [trophyID, invention] : inventions.DATABASE) {
+        const bool bBlueprints = invention.subType == TrophyData::SUBTYPE_BUILDING_TIME_REDUCE;
+        EXPECT_EQ(bBlueprints, trophyID == TrophyDB::TROPHY_ID_HOSPITAL_BLUPRINTS ||
+                                   trophyID == TrophyDB::TROPHY_ID_HOSPITAL_TRAINING_CENTER)
+            << invention.name;
+    }
+}
+
 TEST(CatalogReferences, PacksOnSaleHoldFourHeroesOfEachRarityTheyShow) {
     constexpr int FIRST_SECRET_PACK = 100;
     const HeroDB& heroes = HeroDB::GetInstance();

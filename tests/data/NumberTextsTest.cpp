@@ -63,6 +63,7 @@ TEST(NumberTexts, Durations) {
     EXPECT_EQ(formatShortTime(61), "1m 1s");
     EXPECT_EQ(formatShortTime(3600), "1h 0m 0s");
     EXPECT_EQ(formatShortTime(86400), "1d 0s");
+    EXPECT_EQ(formatShortTime(90005), "1d 1h 0m 5s");
 }
 
 }  // namespace

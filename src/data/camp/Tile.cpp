@@ -4,6 +4,7 @@
 
 #include "data/RecordFields.h"
 #include "data/camp/BuildingDB.h"
+#include "data/camp/MapData.h"
 
 namespace ember {
 namespace {
@@ -18,6 +19,11 @@ constexpr std::array<Place, 3> PLACES{{{35, false}, {50, true}, {70, false}}};
 
 bool IsBuildingOrNone(int buildingID) {
     return buildingID == 0 || BuildingDB::GetInstance().GetBuildingData(buildingID);
+}
+
+/// A tile without a floor would write no record, and its cell would fall back to the map at the next load.
+bool IsFloor(int floorID) {
+    return floorID >= MapData::FLOOR_ID_PAVEMENT && floorID <= MapData::FLOOR_ID_CROSS_STREET;
 }
 
 }  // namespace
@@ -132,7 +138,10 @@ bool Tile::Parse(TileTable& tiles, std::string_view data) {
     const bool bTimer = fields.HasMore();
     const int replacement = bTimer ? fields.Int() : 0;
     const double endTime = bTimer ? fields.Number() : 0;
-    if (fields.IsBroken() || !IsBuildingOrNone(buildingKind) || !IsBuildingOrNone(replacement)) return false;
+    if (fields.IsBroken() || !IsFloor(floorKind) || !IsBuildingOrNone(buildingKind) ||
+        !IsBuildingOrNone(replacement)) {
+        return false;
+    }
 
     const auto found = tiles.find(cell);
     if (found == tiles.end()) return true;
