@@ -155,8 +155,18 @@ TEST_F(CloudTest, ARestoreReplacesTheRunningGameInOneStep) {
     Wait(3);
     Reply("check.php", "7;secret;0;1;26");
 
-    fakes.settings.onFlush = [&] { EXPECT_THAT(Flushed("g"), ::testing::AnyOf("9", "77")); };
+    // A run that ends after any flush finds one game whole: the old one, still ticking, or the restored one.
+    int restoredFlushes = 0;
+    fakes.settings.onFlush = [&] {
+        const bool bRestored = Flushed("g") == "77";
+        restoredFlushes += bRestored;
+        EXPECT_THAT(Flushed("g"), ::testing::AnyOf("9", "77"));
+        EXPECT_EQ(ParseNumber(Flushed("m")).value_or(0) >= 8, !bRestored);
+        EXPECT_EQ(Flushed("tm") == "0", !bRestored);
+        EXPECT_EQ(Flushed("rd0").starts_with("0:2:3:4:5:"), bRestored);
+    };
     Reply("load.php", R"({"g":"77", "rd0":"0:2:3:4:5:", "_id":"666"})");
+    EXPECT_GE(restoredFlushes, 1);
     EXPECT_TRUE(IsBooted());
     EXPECT_EQ(Game().GetGems(), 77);
     EXPECT_EQ(Game().GetMaterials(), 0);
