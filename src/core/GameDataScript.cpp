@@ -23,6 +23,12 @@ void GameDataScript::Awake() {
     Platform().device.SetFrameRateCap(FRAMES_PER_SECOND);
     SFX_ENABLED = !GetPData(SFX_KEY);
     BGM_ENABLED = !GetPData(BGM_KEY);
+
+    // The page's answers to CheckLocalStorage and LoadWebGLLocalStorage.
+    HostPage& page = Platform().page;
+    page.Offer(GetObject().name, "InitLocalStorage",
+               Bind(this, [this](const std::string& answer) { InitLocalStorage(answer); }));
+    page.Offer(GetObject().name, "LoadData", Bind(this, [this](const std::string& text) { LoadData(text); }));
 }
 
 std::optional<std::string> GameDataScript::GetPData(const std::string& key) const {

@@ -81,6 +81,18 @@ TEST_F(ClockTest, AnAbsenceIsPaidFromAMinuteUpToThreeDays) {
     EXPECT_EQ(Flushed("lo"), NumberText(START + 864000));
 }
 
+TEST_F(ClockTest, RatesBelowOneEarnNothingAndLeaveTheAbsenceToTheNextTick) {
+    Boot({{"lo", NumberText(START)}});
+    Game().foodPerTick = 0.9;
+    Game().materialsPer5Ticks = 0.9;
+    Away(600);
+    EXPECT_EQ(Game().GetFood(), 0);
+    EXPECT_TRUE(Game().notifications.empty());
+    EXPECT_EQ(Game().lastOnline, START);
+    Step(3);
+    EXPECT_EQ(Game().lastOnline, START + 603);
+}
+
 TEST_F(ClockTest, TheNoticeOfAnAbsenceCountsTheTechsButNotTheStorage) {
     Boot(Settled({{"tcl", R"({"1007":"5", "2007":"10"})"}}));
     Game().foodPerTick = 1000;

@@ -47,16 +47,25 @@ TEST_F(GameDataScriptTest, RequestsAndMailAreEscapedAndAnswered) {
 TEST_F(GameDataScriptTest, AHostingPageLendsItsStorage) {
     Wake();
     Data().CheckLocalStorage(Note("loaded"), Note("none"));
-    Data().InitLocalStorage("0");
+    GameDataScript::GAME_DATA = Json::Object().Set("a", "1");
     Data().SaveWebGLLocalStorage();
-    Data().InitLocalStorage("1");
-    Data().LoadData("{a:1}");
-    Data().LoadData("broken");
+    EXPECT_EQ(fakes.page.storage, std::nullopt);
+
+    // The page answers by the name that it was given, and its text replaces the mirror unless it is broken.
+    fakes.page.storage = "broken";
+    Data().CheckLocalStorage(Note("loaded"), Note("none"));
+    EXPECT_EQ(GameDataScript::GAME_DATA->ToString(), R"({"a":"1"})");
     Data().SaveWebGLLocalStorage();
-    EXPECT_THAT(heard, ElementsAre("none", "loaded", "loaded"));
+    GameDataScript::GAME_DATA = Json::Object();
+    Data().LoadWebGLLocalStorage(Note("reloaded"));
+    EXPECT_EQ(GameDataScript::GAME_DATA->ToString(), R"({"a":"1"})");
+
+    EXPECT_THAT(heard, ElementsAre("none", "loaded", "reloaded"));
     EXPECT_THAT(fakes.page.calls,
-                ElementsAre(Pair("checkLocalStorage", "GameDataScript"), Pair("getData", "GameDataScript"),
-                            Pair("setData", R"({"a":"1"})")));
+                ElementsAre(Pair("checkLocalStorage", "GameDataScript"),
+                            Pair("checkLocalStorage", "GameDataScript"), Pair("getData", "GameDataScript"),
+                            Pair("setData", R"({"a":"1"})"), Pair("getData", "GameDataScript")));
+    EXPECT_FALSE(fakes.page.CallBack("GameDataScript", "Save", ""));
 }
 
 }  // namespace

@@ -39,6 +39,31 @@ TEST_F(StartUpTest, TheAccountCheckStoresTheAccountAndBoots) {
     EXPECT_EQ(Shown("popupTitle"), "");
 }
 
+TEST_F(StartUpTest, TheTipFadesInAnewEveryTenSecondsUntilAPopupStopsIt) {
+    Launch({});
+    float tipAlpha = 0;
+    const auto tipAlphaAfter = [&](float seconds) {
+        Wait(seconds);
+        engine->Stage().ForEachActive([&](Object& object) {
+            if (object.name == "tipText") tipAlpha = object.alpha;
+        });
+        return tipAlpha;
+    };
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(tipAlphaAfter(round == 1 ? 6.5f : 8.5f), 1);
+        EXPECT_NEAR(tipAlphaAfter(1), 0.5, 0.1);
+        EXPECT_NEAR(tipAlphaAfter(0.5f), 1, 0.05);
+    }
+
+    Reply("check.php", "7;secret;0;1;26");
+    const std::string tip = Shown("tipText");
+    EXPECT_EQ(tipAlphaAfter(9.5f), 1);
+    EXPECT_EQ(tipAlphaAfter(20), 1);
+    EXPECT_EQ(Shown("tipText"), tip);
+    EXPECT_EQ(Shown("popupTitle"), "EXISTING SAVE FOUND!");
+}
+
 TEST_F(StartUpTest, ABadAnswerBootsWithTheOldAccount) {
     for (const HttpResponse& response :
          {HttpResponse::Unreachable(), HttpResponse::WithStatus(500, "1;x;0;0;26"), HttpResponse::Ok(""),
@@ -155,8 +180,18 @@ TEST_F(CloudTest, ARestoreReplacesTheRunningGameInOneStep) {
     Wait(3);
     Reply("check.php", "7;secret;0;1;26");
 
-    fakes.settings.onFlush = [&] { EXPECT_THAT(Flushed("g"), ::testing::AnyOf("9", "77")); };
+    // A run that ends after any flush finds one game whole: the old one, still ticking, or the restored one.
+    int restoredFlushes = 0;
+    fakes.settings.onFlush = [&] {
+        const bool bRestored = Flushed("g") == "77";
+        restoredFlushes += bRestored;
+        EXPECT_THAT(Flushed("g"), ::testing::AnyOf("9", "77"));
+        EXPECT_EQ(ParseNumber(Flushed("m")).value_or(0) >= 8, !bRestored);
+        EXPECT_EQ(Flushed("tm") == "0", !bRestored);
+        EXPECT_EQ(Flushed("rd0").starts_with("0:2:3:4:5:"), bRestored);
+    };
     Reply("load.php", R"({"g":"77", "rd0":"0:2:3:4:5:", "_id":"666"})");
+    EXPECT_GE(restoredFlushes, 1);
     EXPECT_TRUE(IsBooted());
     EXPECT_EQ(Game().GetGems(), 77);
     EXPECT_EQ(Game().GetMaterials(), 0);

@@ -186,12 +186,17 @@ struct FakeDevice final : Device {
     std::string ClipboardText() const override { return clipboard; }
 };
 
+/// A page that answers as a browser's would, from a storage of its own; none when the browser has none.
 struct FakeHostPage final : HostPage {
     /// Function and argument.
     std::vector<std::pair<std::string, std::string>> calls;
+    std::optional<std::string> storage;
 
     void Call(const std::string& function, const std::string& argument) override {
         calls.emplace_back(function, argument);
+        if (function == "checkLocalStorage") CallBack(argument, "InitLocalStorage", storage ? "1" : "0");
+        if (function == "getData") CallBack(argument, "LoadData", storage.value_or(""));
+        if (function == "setData") storage = argument;
     }
 };
 
