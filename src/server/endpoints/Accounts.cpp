@@ -42,8 +42,7 @@ int FindOrOpenAccount(Call& call, std::string_view deviceID, std::string_view to
 bool IsSaveDocument(Database& db, const std::string& text) {
     if (text.size() > MAX_SAVE || text.find('\0') != std::string::npos || !IsValidUtf8(text)) return false;
     return db.Exists("SELECT 1 WHERE json_valid(?)", text) &&
-           !db.Exists("SELECT 1 FROM json_each(?) WHERE type != 'text' OR key = 'error'",
-                      text) &&
+           !db.Exists("SELECT 1 FROM json_each(?) WHERE type != 'text' OR key = 'error'", text) &&
            Json::ParseObject(text).Count() > 0 && Trim(text).starts_with('{');
 }
 
