@@ -37,13 +37,12 @@ int FindOrOpenAccount(Call& call, std::string_view deviceID, std::string_view to
                                            protocol::MAX_BATTLE_TOKENS));
 }
 
-/// A whole JSON object of plain values. The game's own reader would also accept one that was cut short, so
-/// SQLite's strict one is asked. A member named "error" would make the restore look refused.
+/// A whole JSON object of texts, as the game writes it. The game's own reader would also accept one that was
+/// cut short, so SQLite's strict one is asked. A member named "error" would make the restore look refused.
 bool IsSaveDocument(Database& db, const std::string& text) {
     if (text.size() > MAX_SAVE || text.find('\0') != std::string::npos || !IsValidUtf8(text)) return false;
     return db.Exists("SELECT 1 WHERE json_valid(?)", text) &&
-           !db.Exists("SELECT 1 FROM json_each(?) WHERE type IN ('object', 'array') OR key = 'error'",
-                      text) &&
+           !db.Exists("SELECT 1 FROM json_each(?) WHERE type != 'text' OR key = 'error'", text) &&
            Json::ParseObject(text).Count() > 0 && Trim(text).starts_with('{');
 }
 
