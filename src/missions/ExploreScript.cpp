@@ -9,6 +9,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollView.h"
 #include "ui/TweenHandler.h"
+#include "ui/theme/PushButton.h"
 
 namespace ember {
 namespace {
@@ -64,6 +65,7 @@ void ExploreScript::Update(float deltaTime) {
 
 void ExploreScript::ShowTutorial(bool bShown) {
     for (Object* guide : {miniNarratorTalk, handPointer1, handPointer2}) guide->SetActive(bShown);
+    pvpButton_->SetTone(MainThread::GetInstance().IsTutorialMode() ? Tone::Grey : Tone::Orange);
 }
 
 void ExploreScript::ShowCurrentQuests() {

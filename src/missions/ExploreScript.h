@@ -15,6 +15,7 @@ namespace ember {
 
 class ActiveQuestMenuItem;
 class AvailableQuestMenuItem;
+class PushButton;
 class QuestSuccessPopupScript;
 class ScrollView;
 class ServerReply;
@@ -142,6 +143,7 @@ private:
     Label* totalPinkPlansText = nullptr;
     Label* totalTealPlansText = nullptr;
     Object* noOffers_ = nullptr;
+    PushButton* pvpButton_ = nullptr;  ///< grey while the tutorial keeps the player here
 
     Object* miniNarratorTalk = nullptr;
     Object* handPointer1 = nullptr;

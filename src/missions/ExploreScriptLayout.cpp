@@ -110,7 +110,8 @@ void ExploreScript::BuildPvpBar() {
     Object& clock = bar.AddChild("pvpTimeContainer", {72, -2, 152, 60});
     seasonClock_ = {&clock, Text(clock, "pvpTimeLabelText", {0, 14, 152, 22}, NOTE.Right()),
                     Text(clock, "pvpTimeLeftText", {0, -11, 152, 28}, STRONG.Right())};
-    TextButton(bar, "pvpButton", {235, -2, 150, 70}, Tone::Orange, "PVP", HANDLER(GoToPvpList), "iconPvp");
+    pvpButton_ = TextButton(bar, "pvpButton", {235, -2, 150, 70}, Tone::Orange, "PVP", HANDLER(GoToPvpList),
+                            "iconPvp");
 }
 
 void ExploreScript::BuildTutorial() {

@@ -46,7 +46,9 @@ protected:
 TEST_F(MissionsTest, AMissionIsStartedWaitedForAndWon) {
     Set("sla", "1");
     Set("tcl", R"({"3011":"100"})");
-    OpenBoard();
+    StartInCamp();
+    EXPECT_TRUE(Exists("questsButtonBadge")) << "every slot is idle";
+    Press("GoToQuests");
     EXPECT_THAT(Texts("ActiveQuestMenuItem#4/questNumberText"), ElementsAre("#5"));
     Press("ActiveQuestMenuItem#4/OnExplore");
     const int offers = Count("AvailableQuestMenuItem");

@@ -119,6 +119,52 @@ TEST_F(RecruitmentTest, GemsBuyPacksAndEveryCopyOfTheHeroForHire) {
     EXPECT_FALSE(Exists("heroForHireBuyButton"));
 }
 
+TEST_F(RecruitmentTest, EachPurchaseButtonChecksItsOwnBalanceAndSendsItsOwnPayment) {
+    const auto gems = [](int count) { Game().SetGems(count); };
+    const auto friendPoints = [](int count) { Game().SetWallet(count, 0, 0); };
+    const auto eliteTokens = [](int count) { Game().SetWallet(0, count, 0); };
+    const auto superTokens = [](int count) { Game().SetWallet(0, 0, count); };
+    const struct {
+        const char* pack;
+        const char* button;
+        const char* packID;
+        const char* payment;
+        std::function<void(int)> give;
+        int price;
+        const char* shortfall;
+    } buttons[] = {
+        {"pack0", "OnRedeemFP1", "0", "fp100", friendPoints, 100, "NOT ENOUGH FRIEND POINTS"},
+        {"pack0", "OnRedeemFP6", "0", "fp500", friendPoints, 500, "NOT ENOUGH FRIEND POINTS"},
+        {"pack1", "OnRedeemElite1", "1", "et100", eliteTokens, 100, "NOT ENOUGH ELITE TOKENS"},
+        {"pack3", "OnPurchaseElite1", "3", "ge50", gems, 50, "NOT ENOUGH GEMS"},
+        {"pack9", "OnPurchaseElite6", "9", "ge250", gems, 250, "NOT ENOUGH GEMS"},
+        {"pack2", "OnRedeemSuper1", "2", "st100", superTokens, 100, "NOT ENOUGH SUPER TOKENS"},
+        {"pack4", "OnPurchaseSuper1", "4", "ge100", gems, 100, "NOT ENOUGH GEMS"},
+        {"limitedPack", "OnPurchaseSuper6", "7", "ge500", gems, 500, "NOT ENOUGH GEMS"},
+    };
+    Reply("tokens.php", R"({"g":"0", "et":"0", "st":"0", "fp":"0", "rid":"-5", "hid":"", "xp":""})");
+    StartInCamp();
+    Open();
+    for (const auto& button : buttons) {
+        SCOPED_TRACE(button.button);
+        TapAndSettle(button.pack);
+        Requests().clear();
+        button.give(button.price - 1);
+        TapAndSettle(button.button);
+        EXPECT_TRUE(Exists(button.shortfall));
+        EXPECT_TRUE(Requests("tokens.php").empty());
+        CloseNotices();
+
+        button.give(button.price);
+        TapAndSettle(button.button);
+        ASSERT_EQ(Requests("tokens.php").size(), 1U);
+        EXPECT_EQ(Requests("tokens.php").back()["pid"], button.packID);
+        EXPECT_EQ(Requests("tokens.php").back()["pt"], button.payment);
+        EXPECT_EQ(RevealAll(), 1);
+        TapAndSettle("OnBack");
+    }
+}
+
 TEST_F(RecruitmentTest, APackIsCreditedAtOnceAndRevealedInOrder) {
     SetTime("2026-03-23T12:00:00");  // the mini event collects dog tags
     Set("hxl", R"({"1":"2"})");

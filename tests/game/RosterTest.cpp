@@ -83,6 +83,9 @@ TEST_F(RosterTest, HeroesFillAndSwapPositionsAndTheTeamKeepsALeader) {
     }
     EXPECT_GT(MainThread::GetInstance().GetTotalAttackPower(), attackPower);
     EXPECT_EQ(SpriteName("hero1/portrait"), "hero5");
+    Leave();
+    EXPECT_EQ(SpriteName("leaderPortrait"), "heroInvade5") << "the camp shows its new leader";
+    Open();
 
     Assign(0, "SetToRearGuard");
     EXPECT_EQ(StoredTeam(), "5 2 1 0") << "the fourth position needs four heroes";

@@ -4,7 +4,9 @@
 #include "missions/results/QuestLootMenuItem.h"
 #include "missions/rows/AvailableQuestMenuItem.h"
 #include "platform/Strings.h"
+#include "platform/widgets/Image.h"
 #include "store/VideoAdHandler.h"
+#include "ui/theme/PushButton.h"
 
 namespace ember {
 namespace {
@@ -43,6 +45,14 @@ protected:
         });
         row.HideUI();
         return Join(texts, "|");
+    }
+
+    Sprite FaceOf(const std::string& buttonName) {
+        Sprite face;
+        engine->Stage().ForEachActive([&](Object& object) {
+            if (object.name == buttonName) face = object.GetComponent<PushButton>()->face->sprite;
+        });
+        return face;
     }
 
     ExploreScript* board = nullptr;
@@ -101,6 +111,7 @@ TEST_F(BoardTest, TheTutorialOffersOneSureMissionInTheFirstSlot) {
         board->ShowAvailableQuests(1);
     });
     EXPECT_EQ(Shown("questNumberText"), "#5");
+    EXPECT_EQ(FaceOf("pvpButton"), PushButton::FaceOf(Tone::Grey)) << "the lobby is out of reach";
     Do([&] { board->ShowAvailableQuests(0); });
     EXPECT_EQ(Shown("nameText"), "Rescue Survivors Lv.1");
     EXPECT_EQ(Shown("successChanceText"), "100% Success");
