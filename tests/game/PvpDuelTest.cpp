@@ -1,4 +1,5 @@
 #include "PvpTest.h"
+#include "core/ServerRequest.h"
 #include "platform/widgets/Animator.h"
 #include "platform/widgets/Image.h"
 
@@ -95,6 +96,41 @@ TEST_F(PvpDuelTest, OffersARefillWhenTheTokensAreShort) {
     Press("BasicConfirmPopupScript/OnConfirm");
     EXPECT_EQ(ReadPopup()[1], "THERE WAS AN ERROR");
     EXPECT_EQ(Scene(), "PvpListScene");
+}
+
+TEST_F(PvpDuelTest, AFailedRefillIsToldAndEndsTheDuelOnlyWhenTheServerSaidNo) {
+    const struct {
+        HttpResponse reply;
+        const char* subtitle;
+        const char* text;
+        bool bStays;
+    } cases[] = {
+        {{200, R"({"error":"Not today."})"}, "THERE WAS AN ERROR", "Not today.", false},
+        {{500, ""}, "SERVER IS UNAVAILABLE", ServerRequest::CANNOT_CONNECT, false},
+        {{200, " "}, "SERVER IS UNAVAILABLE", ServerRequest::CANNOT_CONNECT, true},
+        {{500, R"({"error":"Try later."})"}, "THERE WAS AN ERROR", "Try later.", true},
+        {{200, "<html>"}, "SERVER IS UNAVAILABLE", ServerRequest::CANNOT_CONNECT, true},
+    };
+    StartDuel(FEEBLE);
+    for (const auto& [reply, subtitle, text, bStays] : cases) {
+        SCOPED_TRACE(reply.body);
+        Game().SetBattleTokens(4);
+        Game().SetGems(25);
+        Reply("shop.php", reply);
+        Press("OnCripple");
+        Press("BasicConfirmPopupScript/OnConfirm");
+        EXPECT_EQ(ReadPopup(), (Strings{"CONNECTION ERROR", subtitle, text}));
+        EXPECT_FALSE(Game().loadingScreen->IsActive());
+        if (bStays) {
+            EXPECT_EQ(Scene(), "PvpDuelScene");
+            EXPECT_EQ(Text("tokensText"), "4/200");
+        } else {
+            EXPECT_EQ(Scene(), "PvpListScene");
+            Press("OnRecon");
+        }
+    }
+    EXPECT_EQ(Requests("shop.php").size(), std::size(cases));
+    EXPECT_TRUE(Requests("pvp_cripple.php").empty());
 }
 
 TEST_F(PvpDuelTest, AReportAnsweredAfterTheDuelWasLeftStillCounts) {

@@ -13,6 +13,7 @@ protected:
         const char* button;
         const char* unavailableTitle;
         Strings refusal;
+        const char* unreachableSubtitle = UNAVAILABLE;  ///< when no reply came at all
     };
 
     /// Every kind of failure tells the player, and leaves the button ready for another try.
@@ -24,7 +25,7 @@ protected:
             Press(request.button);
             const Strings popup = ReadPopup();
             EXPECT_EQ(popup[0], request.unavailableTitle);
-            EXPECT_EQ(popup[1], UNAVAILABLE);
+            EXPECT_EQ(popup[1], bad.status == 200 ? UNAVAILABLE : request.unreachableSubtitle);
         }
         Reply(request.endpoint, R"({"error":"Not today."})");
         Press(request.button);
@@ -52,6 +53,29 @@ TEST_F(EventFailuresTest, AFailedExchangeKeepsTheItems) {
     Press("miniEventButton");
     ExpectRecovers({"me_exchange.php", "OnExchangeItems", "EXCHANGE ERROR", refusal});
     EXPECT_EQ(Game().GetItemQty(ItemDB::ITEM_ID_EVENT_ITEM_GOLD_HAMMERS), 6);
+}
+
+TEST_F(EventFailuresTest, AFailedJoinLeavesTheTitleReadyForAnother) {
+    StartOn(GATHER_DAY);
+    Amend("ge_status.php", [](Json& status) { status.Set("u", "Ember"); });
+    Press("randomEventButton");
+    ExpectRecovers({"ge_join.php",
+                    "OnJoin",
+                    "CONNECTION ERROR",
+                    {"UNABLE TO JOIN", "UNABLE TO JOIN EVENT", "Not today."},
+                    "CAN'T CONNECT TO SERVER"});
+    Reply("ge_join.php", R"({"s":"0"})");
+    Press("OnJoin");
+    EXPECT_EQ(ReadPopup()[2],
+              "There was a problem enountered when trying to join the event. Please try again later.");
+
+    EXPECT_TRUE(Exists("joinButton"));
+    ReplyNormally("ge_join.php");
+    ReplyNormally("ge_status.php");
+    Press("OnBack");
+    JoinGatherEvent();
+    EXPECT_TRUE(Exists("exchangePanel"));
+    EXPECT_FALSE(Exists("titlePanel"));
 }
 
 TEST_F(EventFailuresTest, AFailedMoveKeepsTheTokens) {

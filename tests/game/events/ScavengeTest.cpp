@@ -46,6 +46,32 @@ TEST_F(ScavengeTest, FinishesTheFirstQuestAndStartsTheNextFromZero) {
     EXPECT_FALSE(Exists("instructionsPanel") || Exists("questsListPanel"));
 }
 
+TEST_F(ScavengeTest, AClaimAnsweredAfterTheSceneWasLeftStillEmptiesTheCounters) {
+    const int survivorLevels = ScavengeEventData::GetItemID(ScavengeEventData::TASK_LEVEL_UP_SURVIVORS);
+    Game().CountScavengeTask(ScavengeEventData::TASK_LEVEL_UP_SURVIVORS, 12);
+    Game().CountScavengeTask(ScavengeEventData::TASK_COMPLETE_QUEST_ALL);
+    StartDuel(FEEBLE);
+    for (int attack = 0; attack < 3; ++attack) {
+        Press("OnAttack");
+        CloseNotices();
+    }
+    Press("OnContinue");
+    Press("OnBack");
+    Press("randomEventButton");
+
+    HoldReplies("se_claim.php");
+    Press("OnClaimReward");
+    Game().GoToRoom();
+    Wait(1);
+    ReleaseReplies("se_claim.php");
+    Wait(1);
+    EXPECT_EQ(Game().GetItemQty(survivorLevels), 0);
+    EXPECT_TRUE(Game().HasUnclaimedRewards());
+    EXPECT_FALSE(Exists("BasicPopupScript") || Game().loadingScreen->IsActive());
+    Press("randomEventButton");
+    EXPECT_EQ(Text("currentlyAtText"), "QUEST #2");
+}
+
 TEST_F(ScavengeTest, AMalformedQuestLosesOnlyItsRow) {
     Amend("se_status.php", [](Json& status) {
         Json table = Json::Parse(status["q"].Text());
