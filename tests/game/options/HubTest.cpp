@@ -144,5 +144,24 @@ TEST_F(HubTest, TheCalendarOpensByItselfOnANewDayAndFromTheHub) {
     }
 }
 
+TEST_F(HubTest, EachDayOfTheCalendarNamesItsReward) {
+    const char* lines[] = {"DAY 1 REWARD: 100 FRIEND POINTS",  "DAY 2 REWARD: 10 BLUE GEMS",
+                           "DAY 3 REWARD: 50 ELITE TOKENS",    "DAY 4 REWARD: 15 BLUE GEMS",
+                           "DAY 5 REWARD: 150 FRIEND POINTS",  "DAY 6 REWARD: 20 BLUE GEMS",
+                           "DAY 7 REWARD: 50 SUPER TOKENS",    "DAY 8 REWARD: 200 FRIEND POINTS",
+                           "DAY 9 REWARD: 75 ELITE TOKENS",    "DAY 10 REWARD: 25 BLUE GEMS",
+                           "DAY 11 REWARD: 250 FRIEND POINTS", "DAY 12 REWARD: 100 ELITE TOKENS",
+                           "DAY 13 REWARD: 35 BLUE GEMS",      "DAY 14 REWARD: 50 SUPER TOKENS",
+                           "DAY 15 REWARD: 50 BLUE GEMS"};
+    StartInHub();
+    for (int day = 0; const char* line : lines) {
+        MainThread::GetInstance().dailyRewardDay = day++;
+        Open("OnShowDailyRewards");
+        EXPECT_EQ(Text("rewardDescText"), line);
+        EXPECT_EQ(Count("checkMark"), day) << line;
+        Open("DailyRewardPopup/OnClose");
+    }
+}
+
 }  // namespace
 }  // namespace ember
