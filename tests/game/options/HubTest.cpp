@@ -114,6 +114,34 @@ TEST_F(HubTest, RowsReturnToTheirPoolsOnEveryWayOut) {
     }
 }
 
+TEST_F(HubTest, VisitsLeaveAsManyObjectsAsTheFirst) {
+    Sample(SampleSave::Late);
+    StartInCamp();
+    const auto visit = [&](const Words& wayOut) {
+        Open("GoToMoreOptions");
+        for (const char* panel :
+             {"OnShowLoot", "OnShowTrophies", "OnShowUnclaimedRewards", "OnShowSoftReset", "OnShowSettings",
+              "OnShowInviteFriends", "OnShowFriendsList", "OnShowTransfersList"}) {
+            Open(panel);
+            Open("OnBack");
+        }
+        Open("OnShowDailyRewards");
+        Open("DailyRewardPopup/OnClose");
+        Open("OnShowTechs");
+        Open("TechMenuItemScript");
+        Open("GoToMoreOptions");
+        for (const std::string& step : wayOut) Open(step);
+        WaitFor("RoomScript");
+        CloseNotices();
+        return GetDriver().GetEngine().ObjectCount();
+    };
+    for (const Words& wayOut : {Words{"OnBack"}, Words{"OnRestore", "OnConfirm"}}) {
+        const std::size_t first = visit(wayOut);
+        EXPECT_EQ(visit(wayOut), first) << wayOut[0];
+        EXPECT_EQ(visit(wayOut), first) << wayOut[0];
+    }
+}
+
 TEST_F(HubTest, TheCalendarOpensByItselfOnANewDayAndFromTheHub) {
     Sample(SampleSave::Early);
     Start();
