@@ -3,6 +3,8 @@
 #include "store/BuyGemsPanel.h"
 #include "store/PurchaseManager.h"
 #include "store/RandomDealGemsMenuItem.h"
+#include "support/ServerProcess.h"
+#include "support/TempFolder.h"
 
 namespace ember {
 namespace {
@@ -69,6 +71,27 @@ TEST_F(ShopTest, AReceiptWaitsForTheServerUntilTheNextStart) {
     Launch();
     EXPECT_EQ(Text("gemsText"), "70");
     EXPECT_EQ(Get("ur"), "");
+}
+
+TEST_F(ShopTest, AHostThatIsDownHearsOfThePurchaseAtTheNextStart) {
+    const TempFolder serverFolder;
+    const std::string database = serverFolder.File("server.db");
+    auto server = std::make_unique<ServerProcess>(database);
+    options.server = server->baseUrl;
+    Begin();
+    server->Stop(SIGTERM);
+    Order("buyItem1");
+    EXPECT_FALSE(Exists("loadingScreen"));
+    EXPECT_FALSE(Exists("THANK YOU VERY MUCH!!"));
+    EXPECT_EQ(Text("gemsText"), "0");
+    Quit();
+
+    server = std::make_unique<ServerProcess>(database);
+    options.server = server->baseUrl;
+    Launch();
+    EXPECT_EQ(Text("gemsText"), "70");
+    EXPECT_EQ(Get("ur"), "");
+    Quit();
 }
 
 TEST_F(ShopTest, AGameKilledAtAnyStageIsCreditedOnceAndKeepsItsSave) {

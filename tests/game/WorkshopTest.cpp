@@ -1,8 +1,10 @@
 #include "core/MainThread.h"
 #include "data/items/LootDB.h"
+#include "data/techs/TechDB.h"
 #include "game/GameTest.h"
 #include "options/inventions/TrophyMenuItem.h"
 #include "options/loot/LootMenuItem.h"
+#include "platform/Strings.h"
 
 namespace ember {
 namespace {
@@ -35,7 +37,7 @@ protected:
 };
 
 TEST_F(WorkshopTest, InventionsAreBuiltAndUpgradedWhileChemicalXLasts) {
-    Begin(SampleSave::Early, {{"src", "20"}});
+    Begin(SampleSave::Early, {{"src", "30"}});
     Open("OnShowTrophies");
     EXPECT_EQ(Text("totalTrophiesText"), "0/29 OBTAINED");
     EXPECT_FALSE(Exists("TrophyMenuItem"));
@@ -47,14 +49,16 @@ TEST_F(WorkshopTest, InventionsAreBuiltAndUpgradedWhileChemicalXLasts) {
     EXPECT_EQ(Text("popupSubtitle"), Text("trophyNameText"));
     Press("OKAY");
     EXPECT_EQ(Text("totalTrophiesText"), "1/29 OBTAINED");
+    EXPECT_TRUE(Exists("newTrophyNoticeBadge")) << "the second costs 20";
 
     Press("OnPurchase");
     Press("OnDecline");
-    EXPECT_EQ(Text("totalChemicalsText"), "10");
+    EXPECT_EQ(Text("totalChemicalsText"), "20");
     Press("OnPurchase");
     Press("OnConfirm");
     EXPECT_EQ(Text("levelText"), "Lv.2");
-    EXPECT_EQ(Text("totalChemicalsText"), "0");
+    EXPECT_EQ(Text("totalChemicalsText"), "10");
+    EXPECT_FALSE(Exists("newTrophyNoticeBadge"));
 
     Press("OnPurchase");
     EXPECT_EQ(Text("popupSubtitle"), "NEEDS 15 CHEMICAL X");
@@ -197,6 +201,45 @@ TEST_F(WorkshopTest, EachClassPaysInItsOwnPlansUpToATechsMaximum) {
     EXPECT_EQ(Text("techNameText"), "SEEDLING CULTIVATION I");
     Press("GoToMoreOptions");
     EXPECT_EQ(Scene(), "MoreOptionsScene");
+}
+
+TEST_F(WorkshopTest, EachClassIsDrawnAsTheTreeOfItsPrerequisites) {
+    const auto node = [&](int techID) {
+        return GetDriver().Find("TechMenuItemScript#" + std::to_string(techID % 1000 - 1)).ScreenRect();
+    };
+    const auto above = [](const Rect& stretch, const Rect& box) {
+        return stretch.x >= box.x && stretch.x + stretch.width <= box.x + box.width;
+    };
+    Begin(SampleSave::Early);
+    Open("OnShowTechs");
+    const char* tabs[] = {"SetClassTypeLeader", "SetClassTypeHarvester", "SetClassTypeBuilder",
+                          "SetClassTypeGuardian", "SetClassTypeScavenger"};
+    for (int classType = 0; classType < 5; ++classType) {
+        Press(tabs[classType]);
+        for (int index = 1; index <= 14; ++index) {
+            const TechData& tech = *TechDB::GetInstance().GetTechData(classType * 1000 + index);
+            SCOPED_TRACE(tech.name);
+            const std::string selector = "TechMenuItemScript#" + std::to_string(index - 1);
+            EXPECT_EQ(Text(selector + "/techNameText"), ToUpper(tech.name));
+            const std::vector<Object*> line = GetDriver().FindAll(selector + "/reqBar");
+            if (tech.techReqID == 0) {
+                EXPECT_TRUE(line.empty());
+                continue;
+            }
+            // The line leaves the foot of the prerequisite's node, and enters the head of this one.
+            const Rect from = node(tech.techReqID);
+            const Rect to = node(index);
+            EXPECT_EQ(tech.techReqID / 1000, classType);
+            EXPECT_TRUE(std::ranges::any_of(line, [&](const Object* stretch) {
+                const Rect rect = stretch->ScreenRect();
+                return std::abs(rect.y - (from.y + from.height)) < 1 && above(rect, from);
+            }));
+            EXPECT_TRUE(std::ranges::any_of(line, [&](const Object* stretch) {
+                const Rect rect = stretch->ScreenRect();
+                return std::abs(rect.y + rect.height - to.y) < 1 && above(rect, to);
+            }));
+        }
+    }
 }
 
 TEST_F(WorkshopTest, TheCollectionRevealsWhatWasFound) {

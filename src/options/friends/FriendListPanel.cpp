@@ -2,6 +2,7 @@
 
 #include "core/ServerReply.h"
 #include "options/MoreOptionsPanel.h"
+#include "options/ServerText.h"
 #include "platform/Strings.h"
 
 namespace ember {
@@ -9,10 +10,7 @@ namespace {
 
 /// All names share one label, so one that took more than its line would shrink the others.
 std::string LineOf(const std::string& nickname) {
-    constexpr std::size_t LONGEST = 24;
-    std::u32string letters = DecodeUtf8(ReplaceAll(ToUpper(nickname), "\n", " "));
-    if (letters.size() > LONGEST) letters = letters.substr(0, LONGEST - 1) + U'…';
-    return EncodeUtf8(letters) + "\n";
+    return Abridged(ToUpper(nickname), FriendsPanel::LONGEST_NAME) + "\n";
 }
 
 }  // namespace

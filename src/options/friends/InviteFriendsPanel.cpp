@@ -4,6 +4,7 @@
 #include "core/ServerRequest.h"
 #include "data/protocol/Accounts.h"
 #include "options/MoreOptionsPanel.h"
+#include "options/ServerText.h"
 #include "platform/Strings.h"
 #include "platform/widgets/RichText.h"
 #include "ui/popups/BasicPopupScript.h"
@@ -51,7 +52,7 @@ void InviteFriendsPanel::OnAddFriendSuccess(const ServerReply& reply) {
         {.title = "ADDED NEW FRIEND",
          .icon = "iconBooster",
          .portrait = "startQuestPhoto",
-         .subtitle = "BEFRIENDED " + EscapeTags(ToUpper(reply.Text("u"))),
+         .subtitle = "BEFRIENDED " + EscapeTags(Abridged(ToUpper(reply.Text("u")), LONGEST_NAME)),
          .desc = "Invite more friends and increase your <color=#99FF99>FRIEND POINTS</color> per collect!"});
 }
 

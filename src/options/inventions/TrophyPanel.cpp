@@ -65,7 +65,6 @@ void TrophyPanel::Init() {
     for (const Handle<TrophyMenuItem>& row : std::exchange(trophyItems, {})) row->HideUI();
     SetRecycleMode(false);
     const MainThread& mainThread = MainThread::GetInstance();
-    newTrophyNoticeBadge->SetActive(mainThread.GetChemicals() >= GetNextTrophyCost());
 
     float y = START_Y;
     for (const auto& [trophyID, level] : mainThread.GetTrophies()) {
@@ -94,10 +93,13 @@ void TrophyPanel::ShowUI() {
     ShowDescription();
 }
 
+// The build button and its badge follow the Chemical X that an upgrade spends.
 void TrophyPanel::ShowChemicals() {
     const double chemicals = MainThread::GetInstance().GetChemicals();
     totalChemicalsText->text = formatLongCurrency(chemicals);
-    buyTrophyButton->SetAffordable(chemicals >= GetNextTrophyCost());
+    const bool bCanBuild = chemicals >= GetNextTrophyCost();
+    buyTrophyButton->SetAffordable(bCanBuild);
+    newTrophyNoticeBadge->SetActive(bCanBuild);
 }
 
 void TrophyPanel::DescribeMode() {

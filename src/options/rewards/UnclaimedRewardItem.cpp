@@ -2,6 +2,7 @@
 
 #include "data/NumberTexts.h"
 #include "data/heroes/HeroDB.h"
+#include "options/ServerText.h"
 #include "options/rewards/CurrencyLabel.h"
 #include "options/rewards/UnclaimedRewardPanel.h"
 #include "platform/Strings.h"
@@ -10,7 +11,7 @@ namespace ember {
 
 void UnclaimedRewardItem::SetData(InboxRecord record) {
     record_ = std::move(record);
-    itemDesc->text = record_.description;
+    itemDesc->text = Abridged(record_.description, LONGEST_DESCRIPTION);
     dateReceivedText->text = "Received " + formatBigTime(record_.age, false) + " ago";
 
     const protocol::Reward& reward = record_.reward;

@@ -12,6 +12,8 @@ class UnclaimedRewardPanel;
 class UnclaimedRewardItem : public Pooled<UnclaimedRewardItem> {
 public:
     static constexpr int POOL_SIZE = 1;
+    /// The letters of a description that are shown: two lines' worth.
+    static constexpr std::size_t LONGEST_DESCRIPTION = 64;
 
     Handle<UnclaimedRewardPanel> unclaimedRewardPanel;
 

@@ -2,6 +2,7 @@
 #include "game/options/HubTest.h"
 #include "platform/Strings.h"
 #include "platform/scene/Object.h"
+#include "platform/widgets/Label.h"
 #include "support/ServerProcess.h"
 #include "support/TempFolder.h"
 
@@ -56,6 +57,19 @@ TEST_F(FriendsTest, TheListIsFetchedOnceAVisitAndShowsNamesAsTheyStand) {
     EXPECT_EQ(Text("friendUsernamesText"), "ANN\n<COLOR=RED>B</COLOR>\nZOË OF THE FAR SIDE OF …\n");
     EXPECT_EQ(Text("totalFriendsText"), "3/50 TOTAL FRIENDS");
     EXPECT_EQ(GetDriver().Find("scrollCanvas").size.y, 596);
+}
+
+TEST_F(FriendsTest, ANewFriendsLongNicknameIsCutAndItsTagsShowAsTheyStand) {
+    StartInHub();
+    Reply("friends.php",
+          R"({"fc":"abcd2345", "q":"1", "u":"<color=red>Zoë\nof the far side of the burning river"})");
+    Open("OnShowInviteFriends");
+    Tap("enterFriendCodeInput");
+    Type("efgh6789");
+    Open("OnAddFriend");
+    EXPECT_EQ(Text("popupSubtitle"), "BEFRIENDED <COLOR=RED>ZOË OF THE F…");
+    Label& subtitle = *GetDriver().Find("popupSubtitle").GetComponent<Label>();
+    EXPECT_GE(subtitle.GetLayout().fontSize, subtitle.style.size * 0.75f);
 }
 
 TEST_F(FriendsTest, AFailedFirstRequestLeadsBackAndIsSentAgain) {

@@ -114,6 +114,34 @@ TEST_F(HubTest, RowsReturnToTheirPoolsOnEveryWayOut) {
     }
 }
 
+TEST_F(HubTest, VisitsLeaveAsManyObjectsAsTheFirst) {
+    Sample(SampleSave::Late);
+    StartInCamp();
+    const auto visit = [&](const Words& wayOut) {
+        Open("GoToMoreOptions");
+        for (const char* panel :
+             {"OnShowLoot", "OnShowTrophies", "OnShowUnclaimedRewards", "OnShowSoftReset", "OnShowSettings",
+              "OnShowInviteFriends", "OnShowFriendsList", "OnShowTransfersList"}) {
+            Open(panel);
+            Open("OnBack");
+        }
+        Open("OnShowDailyRewards");
+        Open("DailyRewardPopup/OnClose");
+        Open("OnShowTechs");
+        Open("TechMenuItemScript");
+        Open("GoToMoreOptions");
+        for (const std::string& step : wayOut) Open(step);
+        WaitFor("RoomScript");
+        CloseNotices();
+        return GetDriver().GetEngine().ObjectCount();
+    };
+    for (const Words& wayOut : {Words{"OnBack"}, Words{"OnRestore", "OnConfirm"}}) {
+        const std::size_t first = visit(wayOut);
+        EXPECT_EQ(visit(wayOut), first) << wayOut[0];
+        EXPECT_EQ(visit(wayOut), first) << wayOut[0];
+    }
+}
+
 TEST_F(HubTest, TheCalendarOpensByItselfOnANewDayAndFromTheHub) {
     Sample(SampleSave::Early);
     Start();
@@ -140,6 +168,25 @@ TEST_F(HubTest, TheCalendarOpensByItselfOnANewDayAndFromTheHub) {
         Open("OnShowDailyRewards");
         EXPECT_EQ(Count("checkMark"), ticks) << day;
         EXPECT_EQ(Text("rewardDescText"), line) << day;
+        Open("DailyRewardPopup/OnClose");
+    }
+}
+
+TEST_F(HubTest, EachDayOfTheCalendarNamesItsReward) {
+    const char* lines[] = {"DAY 1 REWARD: 100 FRIEND POINTS",  "DAY 2 REWARD: 10 BLUE GEMS",
+                           "DAY 3 REWARD: 50 ELITE TOKENS",    "DAY 4 REWARD: 15 BLUE GEMS",
+                           "DAY 5 REWARD: 150 FRIEND POINTS",  "DAY 6 REWARD: 20 BLUE GEMS",
+                           "DAY 7 REWARD: 50 SUPER TOKENS",    "DAY 8 REWARD: 200 FRIEND POINTS",
+                           "DAY 9 REWARD: 75 ELITE TOKENS",    "DAY 10 REWARD: 25 BLUE GEMS",
+                           "DAY 11 REWARD: 250 FRIEND POINTS", "DAY 12 REWARD: 100 ELITE TOKENS",
+                           "DAY 13 REWARD: 35 BLUE GEMS",      "DAY 14 REWARD: 50 SUPER TOKENS",
+                           "DAY 15 REWARD: 50 BLUE GEMS"};
+    StartInHub();
+    for (int day = 0; const char* line : lines) {
+        MainThread::GetInstance().dailyRewardDay = day++;
+        Open("OnShowDailyRewards");
+        EXPECT_EQ(Text("rewardDescText"), line);
+        EXPECT_EQ(Count("checkMark"), day) << line;
         Open("DailyRewardPopup/OnClose");
     }
 }

@@ -2,6 +2,8 @@
 #include "core/ServerRequest.h"
 #include "game/options/HubTest.h"
 #include "options/rewards/UnclaimedRewardItem.h"
+#include "platform/Strings.h"
+#include "platform/widgets/Label.h"
 
 namespace ember {
 namespace {
@@ -65,6 +67,19 @@ TEST_F(InboxTest, RowsShowTheirRecordsAndReturnWithTheScene) {
     Open("OnShowTechs");
     EXPECT_EQ(UnclaimedRewardItem::ActiveCount(), 0U);
     EXPECT_EQ(UnclaimedRewardItem::IdleCount(), 3U);
+}
+
+TEST_F(InboxTest, ALongDescriptionIsCutWhereItCanStillBeRead) {
+    std::string flood = "First line\nsecond";
+    while (flood.size() < 2000) flood += " the <color=red>longest</color> season";
+    StartInHub();
+    Reply("unclaimed.php", ListOf({"7;4;50;0;" + flood + ";0"}));
+    Open("OnShowUnclaimedRewards");
+    Label& desc = *GetDriver().Find("itemDesc").GetComponent<Label>();
+    EXPECT_TRUE(desc.text.starts_with("First line second the <color=red>")) << desc.text;
+    EXPECT_TRUE(desc.text.ends_with("…"));
+    EXPECT_EQ(Utf8Length(desc.text), UnclaimedRewardItem::LONGEST_DESCRIPTION);
+    EXPECT_GE(desc.GetLayout().fontSize, desc.style.size * 0.75f);
 }
 
 TEST_F(InboxTest, HeroesAreRevealedInOrderEachWithItsOwnFigures) {
