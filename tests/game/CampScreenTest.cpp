@@ -102,13 +102,19 @@ TEST_F(CampScreenTest, TheArrowsLeadThroughEveryCampWithoutLeavingObjectsBehind)
     EXPECT_EQ(PersonScript::ActiveCount(), 0U);
 }
 
-TEST_F(CampScreenTest, OnEveryMapTheEventFigureStandsInViewAndClearOfTheBuildings) {
+TEST_F(CampScreenTest, OnEveryMapTheEventFigureStandsInViewAndClearOfTheBuildingsAndButtons) {
     Open(SampleSave::Late);
     for (int map = 0; map < 5; ++map) {
         Tap("GoToNextRoom");
         Wait(0.5);
         const Rect figure = Find("GatherEventBoss").ScreenRect();
         EXPECT_TRUE(Find("tapButtonCanvas").ScreenRect().Contains(figure.Centre()));
+        for (const char* button : {"noticeButtons/eventIcon", "GoToPreviousRoom", "GoToNextRoom", "ZoomIn",
+                                   "ZoomOut", "roomSign", "eventNotice"}) {
+            for (const Object* control : GetDriver().FindAll(button))
+                EXPECT_FALSE(figure.Overlaps(control->ScreenRect()))
+                    << button << " in " << Text("roomNameText");
+        }
         for (const Object* building : GetDriver().FindAll("mainStage/building"))
             EXPECT_FALSE(figure.Contains(building->ScreenRect().Centre() - Vec2{0, 40}))
                 << Text("roomNameText");
