@@ -275,9 +275,11 @@ TEST_F(BoosterOfferTest, WithoutAVideoTheBoosterIsNotOfferedEvenToThoseWhoSkipAd
         Wait(16);
         EXPECT_FALSE(Has("boosterButtonContainer")) << skipAdverts;
 
-        fakes.adverts.bReady = true;
-        Wait(15);
-        ASSERT_TRUE(Has("boosterButtonContainer")) << skipAdverts;
+        for (const bool bReady : {true, false, true}) {
+            fakes.adverts.bReady = bReady;
+            Wait(15);
+            ASSERT_EQ(Has("boosterButtonContainer"), bReady) << skipAdverts;
+        }
         while (Has("OnClose")) Press("OnClose");
         TapOn("boosterButtonContainer");
         Press("OnConfirm");
