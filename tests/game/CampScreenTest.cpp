@@ -1,5 +1,7 @@
 #include "GameTest.h"
+#include "app/Registry.h"
 #include "camp/map/PersonScript.h"
+#include "core/CoreTest.h"
 #include "core/MainThread.h"
 #include "platform/widgets/Image.h"
 
@@ -102,13 +104,19 @@ TEST_F(CampScreenTest, TheArrowsLeadThroughEveryCampWithoutLeavingObjectsBehind)
     EXPECT_EQ(PersonScript::ActiveCount(), 0U);
 }
 
-TEST_F(CampScreenTest, OnEveryMapTheEventFigureStandsInViewAndClearOfTheBuildings) {
+TEST_F(CampScreenTest, OnEveryMapTheEventFigureStandsInViewAndClearOfTheBuildingsAndButtons) {
     Open(SampleSave::Late);
     for (int map = 0; map < 5; ++map) {
         Tap("GoToNextRoom");
         Wait(0.5);
         const Rect figure = Find("GatherEventBoss").ScreenRect();
         EXPECT_TRUE(Find("tapButtonCanvas").ScreenRect().Contains(figure.Centre()));
+        for (const char* button : {"noticeButtons/eventIcon", "GoToPreviousRoom", "GoToNextRoom", "ZoomIn",
+                                   "ZoomOut", "roomSign", "eventNotice"}) {
+            for (const Object* control : GetDriver().FindAll(button))
+                EXPECT_FALSE(figure.Overlaps(control->ScreenRect()))
+                    << button << " in " << Text("roomNameText");
+        }
         for (const Object* building : GetDriver().FindAll("mainStage/building"))
             EXPECT_FALSE(figure.Contains(building->ScreenRect().Centre() - Vec2{0, 40}))
                 << Text("roomNameText");
@@ -225,6 +233,59 @@ TEST_F(CampScreenTest, OnlyAVideoWatchedToItsEndBoostsProduction) {
     EXPECT_FALSE(Exists("boosterButtonContainer")) << "there is plenty of boost left";
     Away(810);
     WaitFor("boosterButtonContainer", 16);
+}
+
+/// The whole game on fake services, whose advert can be missing.
+class BoosterOfferTest : public CoreTest {
+protected:
+    void Launch(const Stored& changes) {
+        Store(Settled(changes));
+        Kill();
+        engine.emplace(fakes.Get());
+        Do([this] { RegisterGame(*engine); });
+        Wait(25);  // the account check gives up on a silent server
+        ASSERT_EQ(engine->SceneName(), SceneNames::ROOM);
+    }
+    void TapOn(const std::string& name) {
+        Wait(0.5f);
+        std::optional<Vec2> point;
+        engine->Stage().ForEachActive([&](Object& object) {
+            if (object.name == name) point = object.ScreenRect().Centre();
+        });
+        ASSERT_TRUE(point) << name;
+        engine->GetInput().PointerDown(*point);
+        engine->GetInput().PointerUp(*point);
+        Wait(0.5f);
+    }
+    /// Whether an object of that name, or a button with that action, is on the screen.
+    bool Has(const std::string& name) {
+        bool bFound = false;
+        engine->Stage().ForEachActive([&](Object& object) {
+            const auto* button = object.GetComponent<Button>();
+            bFound |= object.name == name || (button && button->action.name == name);
+        });
+        return bFound;
+    }
+};
+
+TEST_F(BoosterOfferTest, WithoutAVideoTheBoosterIsNotOfferedEvenToThoseWhoSkipAdverts) {
+    for (const char* skipAdverts : {"0", "1"}) {
+        fakes.adverts.bReady = false;
+        Launch({{"sla", skipAdverts}});
+        Wait(16);
+        EXPECT_FALSE(Has("boosterButtonContainer")) << skipAdverts;
+
+        for (const bool bReady : {true, false, true}) {
+            fakes.adverts.bReady = bReady;
+            Wait(15);
+            ASSERT_EQ(Has("boosterButtonContainer"), bReady) << skipAdverts;
+        }
+        while (Has("OnClose")) Press("OnClose");
+        TapOn("boosterButtonContainer");
+        Press("OnConfirm");
+        Do([&] { fakes.adverts.End(AdvertResult::Finished); });
+        EXPECT_NEAR(Game().GetBoostedTimeLeftInSeconds(), 3600, 2) << skipAdverts;
+    }
 }
 
 }  // namespace

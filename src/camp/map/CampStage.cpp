@@ -9,7 +9,7 @@ namespace ember {
 namespace {
 
 /// For each map in turn, open ground near its headquarters, from the stage's origin.
-constexpr std::array<Vec2, 5> CLEARINGS{{{-136, 286}, {405, -70}, {312, 185}, {-180, 150}, {-250, 200}}};
+constexpr std::array<Vec2, 5> CLEARINGS{{{126, 276}, {405, -70}, {312, 185}, {-180, 150}, {-250, 200}}};
 /// The view centres this far above a tile's own origin, to take in what stands on it.
 constexpr Vec2 EYE_LEVEL{14, 70};
 constexpr int SMOULDERING_RUINS = 3;
