@@ -79,9 +79,7 @@ void RoomScript::Start() {
     upgradeBuildingPanel->Init();
     ShowSigns();
     tutorial->SetActive(mainThread.IsTutorialMode());
-    const bool bEventOn = mainThread.GetPvpTimeLeft() > 0 || mainThread.HasGatherEvent() ||
-                          mainThread.HasQuestMapEvent() || mainThread.HasScavengeEvent();
-    eventNotice->SetActive(bEventOn && !mainThread.IsTutorialMode());
+    eventNotice->SetActive(IsEventNoticeDue());
     mainThread.SaveCurrentRoomData();
     InitVersionCheck();
     ShowEventFigures();
@@ -113,10 +111,20 @@ void RoomScript::ShowSigns() {
     }
 }
 
+bool RoomScript::IsEventNoticeDue() const {
+    if (mainThread.IsTutorialMode()) return false;
+    return mainThread.GetPvpTimeLeft() > 0 || mainThread.HasGatherEvent() || mainThread.HasQuestMapEvent() ||
+           mainThread.HasScavengeEvent();
+}
+
 void RoomScript::ShowEventFigures() {
-    if (mainThread.HasGatherEvent()) gatherEventBoss = PlaceFigure<GatherEventBoss>(*scrollCanvas);
-    if (mainThread.HasQuestMapEvent()) questMapEventBoss = PlaceFigure<QuestMapEventBoss>(*scrollCanvas);
-    if (mainThread.HasScavengeEvent()) scavengeEventBoss = PlaceFigure<ScavengeEventBoss>(*scrollCanvas);
+    // A figure, once placed, stays for the visit: after its event it says that the event has ended.
+    if (!gatherEventBoss && mainThread.HasGatherEvent())
+        gatherEventBoss = PlaceFigure<GatherEventBoss>(*scrollCanvas);
+    if (!questMapEventBoss && mainThread.HasQuestMapEvent())
+        questMapEventBoss = PlaceFigure<QuestMapEventBoss>(*scrollCanvas);
+    if (!scavengeEventBoss && mainThread.HasScavengeEvent())
+        scavengeEventBoss = PlaceFigure<ScavengeEventBoss>(*scrollCanvas);
 }
 
 void RoomScript::Update(float deltaTime) {

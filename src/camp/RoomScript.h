@@ -113,6 +113,9 @@ private:
     void Update(float deltaTime) override;
     void ShowTiles();
     void ShowSigns();
+    /// Whether a PvP season or one of the big events asks for the notice strip.
+    bool IsEventNoticeDue() const;
+    /// Places the figure of each big event that runs and has none yet.
     void ShowEventFigures();
     void AddTextDrop(float x, Sprite icon, Color color, double amount);
     void OnScrollCanvasResize();

@@ -115,6 +115,9 @@ void RoomScript::ShowBoostedTime() {
 void RoomScript::RefreshEverySecond(float secondsGathered) {
     boostedTimeLeft -= secondsGathered;
     if (boostedTimeLeft > 0) ShowBoostedTime();
+    // The status polls of the boot often answer after the camp has started.
+    ShowEventFigures();
+    if (IsEventNoticeDue()) eventNotice->SetActive(true);
     RefreshEventNotice();
     ShowRefill(*energyText, *nextEnergyCounterText, mainThread.GetEnergy(), mainThread.GetMaxEnergy(),
                mainThread.GetNextEnergyIn());

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "EventTest.h"
 
 namespace ember {
@@ -5,7 +7,29 @@ namespace {
 
 class EventNoticesTest : public EventTest {
 protected:
+    static constexpr std::array POLLS{"pvp_status.php", "ge_status.php", "qme_status.php", "me_status.php",
+                                      "se_status.php"};
+
     float HeightOf(const std::string& button) { return GetDriver().Find(button).position.y; }
+
+    /// A status reply whose event began ten seconds ago and has `secondsLeft` to go; 0 for none.
+    static std::string Status(const std::string& idKey, int secondsLeft, const std::string& before = "") {
+        const std::string now = R"("st":1000000,)";
+        if (secondsLeft == 0) return "{" + before + now + '"' + idKey + R"(":0})";
+        return "{" + before + now + '"' + idKey + R"(":7,"ds":999990,"d":)" +
+               std::to_string(secondsLeft + 10) + "}";
+    }
+    static std::string PvpStatus(int secondsLeft) {
+        return Status("pvpeid", secondsLeft, R"("ur":0,"drd":-1,)");
+    }
+
+    void ComeBackToCamp() {
+        Tap("GoToShop");
+        Wait(1);
+        Tap("backButton");
+        WaitFor("RoomScene");
+        Wait(1.5);
+    }
 };
 
 TEST_F(EventNoticesTest, TheColumnClosesUpOverButtonsThatAreHidden) {
@@ -46,6 +70,61 @@ TEST_F(EventNoticesTest, TheTutorialShowsNone) {
     Wait(2);
     EXPECT_EQ(Texts("noticeButtons"), Strings{});
     EXPECT_FALSE(Exists("noticeButtons/OnTap"));
+
+    // Not even for a season and an event that the controller knows of.
+    Game().SetPvpDateStart(GetDriver().Now(), 600);
+    Game().SetGatherEventDateStart(1, GetDriver().Now(), 600);
+    Wait(2);
+    EXPECT_FALSE(Exists("eventNotice") || Exists("GatherEventBoss") || Exists("noticeButtons/OnTap"));
+}
+
+TEST_F(EventNoticesTest, AnEventThatThePollsFindAfterTheCampHasStartedShowsInTheSameVisit) {
+    Reply("pvp_status.php", PvpStatus(0));
+    Reply("ge_status.php", Status("geid", 40));
+    Reply("qme_status.php", Status("qmeid", 0));
+    Reply("me_status.php", Status("meid", 0));
+    Reply("se_status.php", Status("seid", 0));
+    for (const char* poll : POLLS) HoldReplies(poll);
+    StartEarlyGame();
+    Wait(2);
+    EXPECT_FALSE(Exists("GatherEventBoss") || Exists("eventNotice"));
+
+    for (const char* poll : POLLS) ReleaseReplies(poll);
+    Wait(1.1);
+    EXPECT_EQ(Count("endsInText"), 1);
+    EXPECT_TRUE(Text("eventNoticeText").starts_with("    Queen of the Undead Event ending in "));
+    Wait(3);
+    EXPECT_EQ(Count("endsInText"), 1) << "placed once only";
+    EXPECT_TRUE(Text("GatherEventBoss").starts_with("ENDS "));
+
+    // Each later visit places it once and leaves nothing behind.
+    std::vector<std::size_t> objects;
+    for (int visit = 0; visit < 3; ++visit) {
+        ComeBackToCamp();
+        EXPECT_EQ(Count("endsInText"), 1);
+        objects.push_back(GetDriver().GetEngine().ObjectCount());
+    }
+    EXPECT_EQ(objects.front(), objects.back());
+
+    // The strip goes with the event; the figure stays till the camp is left, saying so.
+    Wait(30);
+    EXPECT_FALSE(Exists("eventNotice"));
+    EXPECT_EQ(Text("GatherEventBoss"), "EVENT HAS ENDED");
+
+    // A season and an event that a later poll finds bring the strip back, and a figure for the event.
+    Reply("pvp_status.php", PvpStatus(600));
+    Reply("ge_status.php", Status("geid", 0));
+    Reply("se_status.php", Status("seid", 600));
+    Game().CheckForUpdates();
+    Wait(1.1);
+    EXPECT_TRUE(Exists("ScavengeEventBoss"));
+    EXPECT_TRUE(Text("eventNoticeText").starts_with("    Vizezedo's Quests ending in "));
+    Reply("se_status.php", Status("seid", 0));
+    Game().SetScavengeEventDateStart(7, 0, 0);
+    Wait(1.1);
+    EXPECT_TRUE(Text("eventNoticeText").starts_with("    PVP Tournament ending in "));
+    ComeBackToCamp();
+    EXPECT_EQ(Count("endsInText"), 0);
 }
 
 TEST_F(EventNoticesTest, EachFigureCountsDownAndOpensItsEvent) {
