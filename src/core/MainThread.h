@@ -310,7 +310,8 @@ public:
                       WebRequestCallbackDelegate onFail = {});
     /// Notes the time of a backup, if the reply accepts it.
     void SaveAutosaveComplete(const std::string& text);
-    /// Replaces the stored game with the account's backup. `onDone` runs either way, and must boot.
+    /// Replaces the stored game with the account's backup, and clears the pending restore in the same flush.
+    /// `onDone` runs either way, and must boot.
     void LoadAutosave(OnLoadAutosaveCallback onDone);
 
     // ---- Events.cpp. Starts are in game time. No event counts as running during the tutorial.

@@ -13,6 +13,10 @@ protected:
     /// A new run, up to the account check.
     void Launch(const Stored& values) {
         Store(values);
+        Relaunch();
+    }
+    /// A new run on what the last one flushed, up to the account check.
+    void Relaunch() {
         Wake();
         Do([&] { engine->LoadScene(SceneNames::LOADING); });
         Wait(3);
@@ -210,6 +214,57 @@ TEST_F(CloudTest, WhatIsNoSaveDocumentLeavesTheGameAlone) {
         EXPECT_TRUE(IsBooted()) << text;
         EXPECT_EQ(Game().GetGems(), 9) << text;
     }
+}
+
+TEST_F(CloudTest, AFailedRestoreHoldsTheBackupsAndIsTriedAgainAtTheNextStart) {
+    for (const HttpResponse& response :
+         {HttpResponse::Unreachable(), HttpResponse::WithStatus(500, R"({"g":"1"})"), HttpResponse::Ok(""),
+          HttpResponse::Ok(R"({"error":"Busy"})"), HttpResponse::Ok(R"({"g":"77", "tm":)")}) {
+        SCOPED_TRACE(response.body);
+        Launch(Settled({{"g", "9"}, {"_loadAutosave", "1"}, {"_lastUpdatedAutosave", "1"}}));
+        Reply("check.php", "7;secret;0;1;26");
+        Reply("load.php", response);
+        ASSERT_TRUE(IsBooted());
+        EXPECT_EQ(Game().GetGems(), 9);
+        Wait(7);
+        EXPECT_EQ(Sent("save.php"), 0U);
+        EXPECT_EQ(Flushed("_loadAutosave"), "1");
+
+        Relaunch();
+        Reply("check.php", "7;secret;0;1;26");
+        Reply("load.php", R"({"g":"77", "tm":"0"})");
+        EXPECT_EQ(Game().GetGems(), 77);
+        EXPECT_EQ(Flushed("_loadAutosave"), "");
+        Wait(4);
+        ASSERT_EQ(Sent("save.php"), 1U);
+        EXPECT_EQ(Json::Parse(fakes.http.SentTo("save.php").at(0)["d"])["g"].Text(), "77");
+    }
+}
+
+TEST_F(CloudTest, ARestoreChosenAtTheOfferOutlastsAFailedLoad) {
+    Launch({});
+    Reply("check.php", "7;secret;0;1;26");
+    Press("OnConfirm");
+    Reply("load.php", HttpResponse::Unreachable());
+    EXPECT_TRUE(IsBooted());
+    EXPECT_EQ(Flushed("_loadAutosave"), "1");
+
+    Relaunch();
+    Reply("check.php", "7;secret;0;1;26");
+    EXPECT_EQ(Shown("popupTitle"), "");
+    Reply("load.php", R"({"g":"55", "tm":"0"})");
+    EXPECT_TRUE(IsBooted());
+    EXPECT_EQ(Game().GetGems(), 55);
+}
+
+TEST_F(CloudTest, APendingRestoreEndsWhenTheServerHoldsNoCloudSave) {
+    Launch(Settled({{"g", "9"}, {"_loadAutosave", "1"}, {"_lastUpdatedAutosave", "1"}}));
+    Reply("check.php", "7;secret;0;0;26");
+    EXPECT_TRUE(IsBooted());
+    EXPECT_EQ(Sent("load.php"), 0U);
+    EXPECT_EQ(Flushed("_loadAutosave"), "");
+    Wait(4);
+    EXPECT_EQ(Sent("save.php"), 1U);
 }
 
 TEST_F(CloudTest, ARestoreWaitsForAStartThatReachesTheServer) {

@@ -8,6 +8,26 @@ namespace {
 class LifeCycleTest : public GameTest {
 protected:
     double Stored(const std::string& key) { return ParseNumber(Get(key)).value(); }
+
+    /// Plays a late game until it is backed up, then loses the device's settings. Returns the backup.
+    Json BackUpAndForget() {
+        Sample(SampleSave::Late);
+        Set("_lastUpdatedAutosave", std::nullopt);
+        StartInCamp();
+        Wait(7);
+        EXPECT_NE(Get("_lastUpdatedAutosave"), "");
+        Json backup = Json::Parse(Requests("save.php").back()["d"]);
+
+        Quit();
+        for (const auto& [key, value] : backup.Members()) Set(key, std::nullopt);
+        for (const char* key : {"_id", "_token", "_lastUpdatedAutosave"}) Set(key, std::nullopt);
+        return backup;
+    }
+    void ExpectRestored(const Json& backup) {
+        for (const char* key : {"tr", "tm", "sd0", "sd10", "rd7", "hxl", "trl", "tcl", "lq", "h1", "tap"}) {
+            EXPECT_EQ(Get(key), backup[key].Text()) << key;
+        }
+    }
 };
 
 TEST_F(LifeCycleTest, AGameTicksRestartsAndIsPaidForItsAbsence) {
@@ -38,25 +58,33 @@ TEST_F(LifeCycleTest, AGameTicksRestartsAndIsPaidForItsAbsence) {
 }
 
 TEST_F(LifeCycleTest, ADeviceThatLostItsSettingsGetsItsCloudSaveBack) {
-    Sample(SampleSave::Late);
-    Set("_lastUpdatedAutosave", std::nullopt);
-    StartInCamp();
-    Wait(7);
-    ASSERT_NE(Get("_lastUpdatedAutosave"), "");
-    const Json backup = Json::Parse(Requests("save.php").back()["d"]);
-
-    Quit();
-    for (const auto& [key, value] : backup.Members()) Set(key, std::nullopt);
-    for (const char* key : {"_id", "_token", "_lastUpdatedAutosave"}) Set(key, std::nullopt);
+    const Json backup = BackUpAndForget();
     Start();
     WaitFor("EXISTING SAVE FOUND!");
     Wait(0.5);
     Tap("RESTORE");
     WaitFor("RoomScene");
     Quit();
-    for (const char* key : {"tr", "tm", "sd0", "sd10", "rd7", "hxl", "trl", "tcl", "lq", "h1", "tap"}) {
-        EXPECT_EQ(Get(key), backup[key].Text()) << key;
-    }
+    ExpectRestored(backup);
+}
+
+TEST_F(LifeCycleTest, ARestoreWhoseLoadFailsComesWithTheNextStart) {
+    const Json backup = BackUpAndForget();
+    Start();
+    WaitFor("EXISTING SAVE FOUND!");
+    Wait(0.5);
+    Reply("load.php", HttpResponse::WithStatus(503, ""));
+    Tap("RESTORE");
+    WaitFor("RoomScene");
+    Wait(4);
+    EXPECT_EQ(Get("_loadAutosave"), "1");
+    Quit();
+
+    ReplyNormally("load.php");
+    Start();
+    WaitFor("RoomScene");
+    Quit();
+    ExpectRestored(backup);
 }
 
 }  // namespace

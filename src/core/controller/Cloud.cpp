@@ -59,6 +59,7 @@ void MainThread::OnLoadAutosave(const std::string& text) {
     // One flush, so that the storage never holds the blank game between the old one and the restored.
     StartNewGame();
     StoredKeys::WriteDocument(reply.Root());
+    data.SetPData(GameDataScript::LOAD_AUTOSAVE_KEY, "");
     data.Save();
     FinishLoadAutosave();
 }

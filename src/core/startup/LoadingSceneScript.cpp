@@ -95,7 +95,12 @@ void LoadingSceneScript::OnCheckSuccess(const std::string& text) {
     data.Save();
 
     if (reply->requiredVersion > MainThread::VERSION_TAG) return RequireNewVersion();
-    if (data.GetPData(GameDataScript::LOAD_AUTOSAVE_KEY)) return LoadAutoSave();
+    if (data.GetPData(GameDataScript::LOAD_AUTOSAVE_KEY)) {
+        if (reply->bHasCloudSave) return LoadAutoSave();
+        // With no cloud save there is nothing to restore, nor anything for the backups to wait for.
+        data.SetPData(GameDataScript::LOAD_AUTOSAVE_KEY, "");
+        data.Save();
+    }
     if (reply->bHasCloudSave && !data.GetPData(StoredKeys::PROGRESS_KEY)) return OfferRestore();
     LoadRoom();
 }
@@ -129,7 +134,13 @@ void LoadingSceneScript::OfferRestore() {
 
 void LoadingSceneScript::LoadAutoSave() {
     CancelInvoke();
-    GameDataScript::GetInstance().SetPData(GameDataScript::LOAD_AUTOSAVE_KEY, "");
+    // The restore stays pending until it succeeds: a failed one boots the old game, holds its backups off
+    // the cloud save, and is tried again at the next start.
+    GameDataScript& data = GameDataScript::GetInstance();
+    if (!data.GetPData(GameDataScript::LOAD_AUTOSAVE_KEY)) {
+        data.SetPData(GameDataScript::LOAD_AUTOSAVE_KEY, "1");
+        data.Save();
+    }
     MainThread::GetInstance().LoadAutosave(Bind(this, &LoadingSceneScript::LoadRoom));
 }
 

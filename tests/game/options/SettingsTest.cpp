@@ -132,6 +132,45 @@ TEST_F(TransferTest, AGameMovesToAnotherDeviceThroughARealServer) {
     Quit();
 }
 
+TEST_F(TransferTest, AMoveWhoseRestoreFailsIsFinishedByTheNextStart) {
+    const TempFolder serverFolder;
+    const TempFolder secondHome;
+    const ServerProcess server(serverFolder.File("server.db"));
+    options.server = server.baseUrl;
+
+    Sample(SampleSave::Late);
+    Set("_lastUpdatedAutosave", std::nullopt);
+    StartInCamp();
+    Wait(4);
+    ASSERT_NE(Get("_lastUpdatedAutosave"), "");
+    const std::string code = Get("_id") + ":" + Get("_token").substr(0, 8);
+    const std::string survivors = Get("sd10");
+    Quit();
+
+    options.home = secondHome.Path();
+    StartInHub();
+    Open("OnShowTransfersList");
+    Tap("retrievalCodeInput");
+    Type(code);
+    Open("OnVerify");
+    // The old game's hourly backup is due, so nothing but the pending restore keeps it off the server.
+    Set("_lastUpdatedAutosave", "1");
+    Reply("load.php", HttpError());
+    Tap("OnConfirm");
+    WaitFor("RoomScene");
+    ASSERT_EQ(Requests("load.php").size(), 1U);
+    EXPECT_NE(Get("sd10"), survivors);
+    Requests().clear();
+    Wait(7);
+    EXPECT_TRUE(Requests("save.php").empty());
+    Quit();
+
+    ReplyNormally("load.php");
+    StartInCamp();
+    EXPECT_EQ(Get("sd10"), survivors);
+    Quit();
+}
+
 TEST_F(TransferTest, APlayerWhoGuessesTooOftenReadsWhyTheServerRefuses) {
     StartInHub();
     Open("OnShowTransfersList");
