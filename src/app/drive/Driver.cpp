@@ -160,8 +160,9 @@ void Driver::Shot(const std::string& file) {
 
 void Driver::Picture(const std::string& name, const std::string& file) {
     Artwork& artwork = GetArtwork();
+    // Asking for a name that has no picture is the caller's mistake, not a sprite that the game lacks.
+    if (!artwork.Knows(name)) throw std::runtime_error("there is no picture " + name);
     const auto size = artwork.SpriteSize(Sprite(name));
-    if (!size) throw std::runtime_error("there is no picture " + name);
     const Bitmap& picture =
         artwork.Exact({.sprite = name}, Viewport::Nearest(size->x), Viewport::Nearest(size->y));
     if (picture.pixels.empty()) throw std::runtime_error("cannot draw " + name);

@@ -32,6 +32,8 @@ public:
     explicit Artwork(const std::string& artFolder);
 
     std::optional<Vec2> SpriteSize(const Sprite& sprite) override;
+    /// Whether the sprite has a picture, without counting it among the unknown ones when it has none.
+    bool Knows(const std::string& name) const { return book_.NativeSize(name).has_value(); }
     float Advance(char32_t character, bool bBold) override {
         return lettering_.Face(bBold).Advance(character);
     }

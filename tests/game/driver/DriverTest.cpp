@@ -48,8 +48,11 @@ TEST_F(Trial, CommandsAreAnsweredInStandardJson) {
 TEST_F(Trial, ABadCommandFailsTheRunButNotTheNextCommand) {
     EXPECT_THAT(Run("wait 1")[0], HasSubstr("not been started"));
     EXPECT_THAT(Run("picture nothing x.png")[0], HasSubstr("there is no picture"));
-    Quit();  // or the fixture would hold that unknown sprite against the game
     Start();
+    // A name asked for by mistake is no sprite that the game lacks.
+    EXPECT_THAT(Run("picture nothing x.png\nstats"),
+                testing::ElementsAre(HasSubstr("there is no picture"),
+                                     testing::Not(HasSubstr("unknownSprites")), "1"));
     for (const std::string bad :
          {"start", "dance", "wait", "wait soon", "wait -1", "touch 1", "drag 1 2 3 1e99", "tap", "tap Nobody",
           "tap TrialRow#30", "type x", "shot /no/such/folder/x.png"}) {
