@@ -31,9 +31,6 @@ struct Color {
     }
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
-    constexpr Color operator*(Color other) const {
-        return {r * other.r, g * other.g, b * other.b, a * other.a};
-    }
     constexpr bool operator==(const Color&) const = default;
 
 private:

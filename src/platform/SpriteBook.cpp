@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/Files.h"
+#include "platform/Strings.h"
 #include "platform/SvgText.h"
 
 namespace ember {
@@ -21,7 +22,7 @@ constexpr auto NOWHERE = std::string::npos;
 std::vector<std::string> SplitCells(const std::string& line) {
     std::vector<std::string> cells;
     std::istringstream row(line);
-    for (std::string cell; std::getline(row, cell, '|');) cells.emplace_back(svg::Trim(cell));
+    for (std::string cell; std::getline(row, cell, '|');) cells.emplace_back(Trim(cell));
     return cells;
 }
 
@@ -55,7 +56,7 @@ Drawing EmptyDrawing(const svg::Tag& root) {
 
 Caption ReadCaption(const svg::Tag& tag, std::string_view words) {
     const std::string anchor = tag.Get("text-anchor");
-    return {.words = svg::Unescape(std::string(svg::Trim(words))),
+    return {.words = svg::Unescape(std::string(Trim(words))),
             .x = svg::Numbers(tag.Get("x", "0"), 1)[0],
             .y = svg::Numbers(tag.Get("y", "0"), 1)[0],
             .fontSize = svg::Numbers(tag.Get("font-size", "16"), 1)[0],
@@ -226,11 +227,11 @@ void SpriteBook::ReadTable(const std::string& file, const std::string& group) {
     std::string templateName;
     std::vector<std::string> heading;
     for (std::string text; std::getline(table, text);) {
-        const std::string line(svg::Trim(text));
+        const std::string line(Trim(text));
         if (line.empty() || line.starts_with('#')) continue;
         std::vector<std::string> cells = SplitCells(line);
         if (line.starts_with(TEMPLATE_LINE)) {
-            templateName = svg::Trim(line.substr(TEMPLATE_LINE.size()));
+            templateName = Trim(line.substr(TEMPLATE_LINE.size()));
             heading.clear();
         } else if (heading.empty()) {
             heading = std::move(cells);

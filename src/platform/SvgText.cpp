@@ -5,10 +5,11 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/Strings.h"
+
 namespace ember::svg {
 namespace {
 
-constexpr std::string_view BLANKS = " \t\r\n";
 constexpr auto NOWHERE = std::string_view::npos;
 
 struct ShadeRule {
@@ -61,12 +62,6 @@ std::optional<Tag> FindTag(std::string_view text, std::string_view name, std::si
         if (text.find_first_of(" \t\r\n/>", after) == after) return ReadTag(text, at, after);
     }
     return std::nullopt;
-}
-
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(BLANKS);
-    if (first == NOWHERE) return {};
-    return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
 }
 
 std::string WithoutComments(std::string text) {

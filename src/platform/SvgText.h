@@ -21,7 +21,6 @@ struct Tag {
 };
 
 std::optional<Tag> FindTag(std::string_view text, std::string_view name, std::size_t from = 0);
-std::string_view Trim(std::string_view text);
 std::string WithoutComments(std::string text);
 /// Turns &amp; and its kin into their characters.
 std::string Unescape(std::string text);

@@ -18,7 +18,6 @@ public:
     Handle<UnclaimedRewardPanel> unclaimedRewardPanel;
 
     void SetData(InboxRecord record);
-    const InboxRecord& GetRecord() const { return record_; }
     void OnClaim();
 
 private:

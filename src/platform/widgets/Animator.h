@@ -28,7 +28,6 @@ public:
     void Play(std::string_view name);
     /// The state that was last started, or the empty text.
     std::string_view CurrentState() const;
-    bool IsPlaying() const { return bPlaying_; }
 
     /// For poses: 0 before `start`, 1 after `end`, and evenly between.
     static float Progress(float time, float start, float end);

@@ -26,12 +26,6 @@ void InputField::Build() {
     label_ = &GetObject().AddChild("text", inside).Add<Label>("", style_);
 }
 
-void InputField::SetText(std::string_view text) {
-    letters_.clear();
-    caret_ = 0;
-    OnText(text);
-}
-
 void InputField::OnTap() {
     caret_ = letters_.size();
     blink_ = 0;

@@ -15,7 +15,6 @@ public:
     InputField(std::string placeholder, TextStyle style);
 
     const std::string& GetText() const { return label_->text; }
-    void SetText(std::string_view text);
 
     bool WantsTaps() const override { return true; }
     bool WantsKeys() const override { return true; }

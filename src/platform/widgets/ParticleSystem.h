@@ -33,7 +33,6 @@ public:
 
     void Burst(int count);
     void Clear() { particles_.clear(); }
-    std::size_t ParticleCount() const { return particles_.size(); }
 
 private:
     struct Particle {

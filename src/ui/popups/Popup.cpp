@@ -21,10 +21,6 @@ void Popup::Build() {
     SetActive(false);
 }
 
-bool Popup::IsClosing() const {
-    return IsActive() && !GetObject().bInteractive;
-}
-
 void Popup::Open() {
     GetObject().position = {};
     GetObject().bInteractive = true;

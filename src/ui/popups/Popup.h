@@ -19,7 +19,6 @@ public:
 
     /// Ends the closing.
     virtual void HideUI() { SetActive(false); }
-    bool IsClosing() const;
 
 protected:
     /// Makes the popup's contents.

@@ -7,6 +7,18 @@ namespace {
 class ScavengeTest : public EventTest {
 protected:
     void SetUp() override { StartOn(SCAVENGE_DAY); }
+
+    /// Wins a duel, three attacks in a row, and comes back to the event.
+    void WinADuelAndOpenTheEvent() {
+        StartDuel(FEEBLE);
+        for (int attack = 0; attack < 3; ++attack) {
+            Press("OnAttack");
+            CloseNotices();
+        }
+        Press("OnContinue");
+        Press("OnBack");
+        Press("randomEventButton");
+    }
 };
 
 TEST_F(ScavengeTest, FinishesTheFirstQuestAndStartsTheNextFromZero) {
@@ -23,14 +35,7 @@ TEST_F(ScavengeTest, FinishesTheFirstQuestAndStartsTheNextFromZero) {
     EXPECT_TRUE(Requests("se_claim.php").empty());
     Press("OnBack");
 
-    StartDuel(FEEBLE);
-    for (int attack = 0; attack < 3; ++attack) {
-        Press("OnAttack");
-        CloseNotices();
-    }
-    Press("OnContinue");
-    Press("OnBack");
-    Press("randomEventButton");
+    WinADuelAndOpenTheEvent();
     EXPECT_TRUE(Exists("claimButton/noticeBadge"));
     Press("OnClaimReward");
     EXPECT_EQ(ReadPopup()[0], "QUEST COMPLETE");
@@ -50,14 +55,7 @@ TEST_F(ScavengeTest, AClaimAnsweredAfterTheSceneWasLeftStillEmptiesTheCounters) 
     const int survivorLevels = ScavengeEventData::GetItemID(ScavengeEventData::TASK_LEVEL_UP_SURVIVORS);
     Game().CountScavengeTask(ScavengeEventData::TASK_LEVEL_UP_SURVIVORS, 12);
     Game().CountScavengeTask(ScavengeEventData::TASK_COMPLETE_QUEST_ALL);
-    StartDuel(FEEBLE);
-    for (int attack = 0; attack < 3; ++attack) {
-        Press("OnAttack");
-        CloseNotices();
-    }
-    Press("OnContinue");
-    Press("OnBack");
-    Press("randomEventButton");
+    WinADuelAndOpenTheEvent();
 
     HoldReplies("se_claim.php");
     Press("OnClaimReward");
