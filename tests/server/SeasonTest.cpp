@@ -38,7 +38,8 @@ TEST_F(Season, JoiningNeedsANicknameAndATeamThatCannotBreakARecord) {
     EXPECT_NE(ann.Error("pvp_join.php", {season, {"d", ann.team}, {"vt", "26"}}), "");
     for (const char* nickname :
          {"", "  Ann  ", "Thirteen char", "An:nie", "An;nie", "An#nie", "<b>Ann", "Annie>", "An\nnie",
-          "An\x7fnie", "An\u0085nie", "An\u2028nie", "Ann\xc3", "Ann\xed\xa0\x80"}) {
+          "An\x7fnie", "An\u0085nie", "An\u2028nie", "Ann\xc3", "Ann\xed\xa0\x80", "\U0001F600",
+          "\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"}) {
         EXPECT_NE(join(nickname, ann.team), "") << nickname;
     }
     for (const char* team : {"1:1:1:1:0:0:0:0:0", "1:1:1:1:0:0:0:0:0:0:0", "-1:1:1:1:0:0:0:0:0:0",
@@ -48,7 +49,7 @@ TEST_F(Season, JoiningNeedsANicknameAndATeamThatCannotBreakARecord) {
     }
     EXPECT_EQ(ann.Ask("pvp_status.php")["j"].Text(), "0");
 
-    for (const std::string nickname : {"Zoë!", "ДвенадцатьЯя", R"(a"b\c{&+)"}) {
+    for (const std::string nickname : {"Zoë!", "ДвенадцатьЯя", R"(a"b\c{&+)", "\U0001F600\U0001F600"}) {
         EXPECT_EQ(join("  " + nickname + " ", "9.99E+16:0:78:12:0:0:1:0:0:0"), "");
         EXPECT_EQ(ann.Ask("pvp_status.php")["u"].Text(), nickname);
         EXPECT_THAT(Rival(1, 9e16).Targets(), Contains(Field(&PvpTarget::targetAP, 9.99e16)));
