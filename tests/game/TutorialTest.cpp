@@ -193,6 +193,45 @@ TEST_F(TutorialTest, ARestartAfterAnyStepLeavesAWayForward) {
     EXPECT_FALSE(Exists("tutorial"));
 }
 
+TEST_F(TutorialTest, AStepsRewardIsPaidAgainOnlyWhileItIsTheLastStepDone) {
+    struct Return {
+        int step;
+        const char* survivors;
+        const char* camp;
+        const char* materials;
+        std::vector<std::string> rewards;
+    };
+    constexpr const char* LEADER_AT_5 = R"({"0:0":"0:0|0|0|0|0|5|1|1|1|0|100|100"})";
+    constexpr const char* FOUR_AT_20 =
+        R"({"0:0":"0:0|0|0|0|0|20|1|1|1|0|100|100", "0:1":"0:1|7|11|1|0|5|2|4|30|24|50|50",)"
+        R"( "0:2":"0:2|14|22|2|0|4|3|7|30|24|50|50", "0:3":"0:3|21|33|3|1|3|4|10|60|48|100|100"})";
+    const std::vector<Return> returns{
+        {4, LEADER_AT_5, "0:1:1:1:1:16;3;4;1#17;4;0;1", "0", {"YOU GOT 2,500 FOOD!!"}},
+        {5, LEADER_AT_5, "0:1:1:2:1:16;3;4;1#17;4;0;1", "0", {"YOU GOT 5 BASIC RADIOS!!"}},
+        {8, FOUR_AT_20, "0:1:1:4:4:16;3;4;1#17;4;0;1", "0", {"YOU GOT 7,500 MATERIALS!!"}},
+        {8, FOUR_AT_20, "0:1:1:4:4:16;3;4;1#17;4;0;1", "5000", {}},
+    };
+    for (const Return& back : returns) {
+        Set("tm", "1");
+        Set("ts", std::to_string(back.step));
+        Set("f", "0");
+        Set("m", back.materials);
+        Set("sd0", back.survivors);
+        Set("rd0", back.camp);
+        Start();
+        WaitFor("RoomScene");
+        std::vector<std::string> rewards;
+        for (Wait(0.6); Exists("popupContainer/OnClose"); Wait(0.6)) {
+            if (Text("popupContainer/popupTitle") == "HERE'S A REWARD!")
+                rewards.push_back(Text("popupContainer/popupSubtitle"));
+            Tap("popupContainer/OnClose");
+        }
+        EXPECT_EQ(rewards, back.rewards) << "step " << back.step << ", materials " << back.materials;
+        EXPECT_EQ(Step(), back.step);
+        Quit();
+    }
+}
+
 TEST_F(TutorialTest, ExilingTheRecruitsIsNoDeadEnd) {
     const auto exile = [] {
         Game().RemoveSurvivor(*Game().GetSurvivorData(Game().GetRoomSurvivors(0)->back()));
