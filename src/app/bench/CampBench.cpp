@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
+
 #include "app/bench/LateGameRun.h"
 #include "core/MainThread.h"
 
@@ -13,11 +16,17 @@ void OpenSurvivorsTab(LateGameRun& run) {
     while (MainThread::GetInstance().GetUpgradePanelMultiplier() != MULTIPLIER) run.Press("ToggleMultiplier");
 }
 
-/// Without drawing. The ticks and their saves are part of the average.
+/// Without drawing. The ticks and their saves are part of the average; the slowest frame is a tick's.
 void CampFrame(benchmark::State& state) {
     LateGameRun run;
     OpenSurvivorsTab(run);
-    for (auto _ : state) run.Step();
+    std::clock_t slowest = 0;
+    for (auto _ : state) {
+        const std::clock_t start = std::clock();
+        run.Step();
+        slowest = std::max(slowest, std::clock() - start);
+    }
+    state.counters["slowest_ms"] = 1000.0 * static_cast<double>(slowest) / CLOCKS_PER_SEC;
 }
 BENCHMARK(CampFrame)->Unit(benchmark::kMillisecond);
 
@@ -40,7 +49,8 @@ void TapOnTheCamp(benchmark::State& state) {
 }
 BENCHMARK(TapOnTheCamp)->Unit(benchmark::kMillisecond)->Iterations(2000);
 
-/// A tap that buys a survivor a hundred levels, with the recalculation and the save that follow.
+/// A tap that buys a survivor a hundred levels, with the recalculation that follows. Its save waits for the
+/// next tick.
 void TapToBuyLevels(benchmark::State& state) {
     LateGameRun run;
     OpenSurvivorsTab(run);

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 
 #include "app/bench/LateGameRun.h"
@@ -71,7 +72,10 @@ SceneWatch Tour(Day day) {
 void SceneChange(benchmark::State& state, Times SceneWatch::*kind) {
     for (auto _ : state) {
         Times times;
-        for (const Day day : {Day::Gather, Day::QuestMap, Day::Scavenge}) times.merge(Tour(day).*kind);
+        for (const Day day : {Day::Gather, Day::QuestMap, Day::Scavenge}) {
+            const SceneWatch watch = Tour(day);
+            for (const auto& [scene, seconds] : watch.*kind) times[scene] = std::max(times[scene], seconds);
+        }
         for (const auto& [scene, seconds] : times) state.counters[scene] = 1000 * seconds;
         const auto& [scene, seconds] = *std::ranges::max_element(times, {}, &Times::value_type::second);
         state.SetIterationTime(seconds);

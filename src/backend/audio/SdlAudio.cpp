@@ -5,6 +5,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "backend/system/Owned.h"
 #include "backend/system/Report.h"
 
@@ -32,6 +36,16 @@ bool OpenMixerQuietly() {
     close(errors);
     close(nowhere);
     return result == 0;
+}
+
+/// Making a track takes and frees tens of megabytes at once, which the allocator would otherwise keep for
+/// itself until the end.
+Samples MakeTrack(const ClipSource& source, const std::string& track) {
+    Samples samples = source(track);
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    return samples;
 }
 
 }  // namespace
@@ -82,7 +96,7 @@ void SdlAudio::Update() {
     }
     if (wantedTrack_) {
         trackBeingMade_ = *wantedTrack_;
-        making_ = std::async(std::launch::async, source_, trackBeingMade_);
+        making_ = std::async(std::launch::async, MakeTrack, source_, trackBeingMade_);
     }
 }
 
