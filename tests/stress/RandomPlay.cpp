@@ -200,8 +200,10 @@ void RandomPlay::FindTheWayOut() {
     ReleaseAll();
     for (int taps = 0; !IsInCamp(); ++taps) {
         Require(taps < MOST_TAPS, "there is no way out of " + Scene());
-        // The one dead end that is meant.
-        if (Exists("NEW VERSION REQUIRED!")) Restart();
+        // The one dead end that is meant: the version gate, whose loading screen stays, without its tips,
+        // once its popup is closed.
+        if (Exists("NEW VERSION REQUIRED!") || (Scene() == SceneNames::LOADING && !Exists("tipText")))
+            Restart();
         Note("leaving: " + monkey_->TapExit(GetDriver()));
         Wait(0.2);
         Check();
