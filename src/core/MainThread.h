@@ -293,7 +293,7 @@ public:
     /// Runs `change`, and makes one save at its end of all the saves in it: a game that is killed meanwhile
     /// has either all of the change or none.
     void SaveAsOne(const std::function<void()>& change);
-    /// Stores only the current camp's record.
+    /// Stores the current camp's record, and with it the rest of the state, without trying the backup.
     void SaveCurrentRoomData();
     void LoadData();
     /// Stores a new game in place of this one, and stops the clock until the next boot.
@@ -469,6 +469,9 @@ private:
 
     void QueueNewRoomNotification();
     void LeaveCampFor(const char* scene);
+    /// Writes every key and flushes them as one, unless a change that holds the saves is under way. Says
+    /// whether it did.
+    bool StoreAll();
 
     float elapsed = 0;  ///< towards the next tick
     int materialTicks = 0;

@@ -38,8 +38,9 @@ void UpgradeExpansionMenuItem::PurchaseUpgrade() {
     AssetManager::PlayAchievementSFX();
     mainThread.AddMaterials(-CurrentCamp().GetUpgradeExpansionCost());
     mainThread.UpgradeExpansion(mainThread.GetCurrentRoomID());
-    mainThread.SaveData();
+    // The redraw claims the new ground's tiles, which go in the same flush.
     RedrawCamp();
+    mainThread.SaveData();
 }
 
 void UpgradePopulationMenuItem::Build() {

@@ -5,12 +5,16 @@
 namespace ember {
 
 void MainThread::SaveData() {
-    if (!bLoaded_) return;
+    if (StoreAll()) SaveAutosave();
+}
+
+bool MainThread::StoreAll() {
+    if (!bLoaded_) return false;
     bSaveWanted_ = bHoldingSaves_;
-    if (bHoldingSaves_) return;
+    if (bHoldingSaves_) return false;
     StoredKeys::Write(*this);
     GameDataScript::GetInstance().Save();
-    SaveAutosave();
+    return true;
 }
 
 void MainThread::SaveAsOne(const std::function<void()>& change) {
@@ -25,12 +29,10 @@ void MainThread::SaveAsOne(const std::function<void()>& change) {
     if (bSaveWanted_) SaveData();
 }
 
+// The camp's tiles hold what was bought with materials, an upgrade's timer or a new camp, so they reach
+// the disk only in the same flush as the price.
 void MainThread::SaveCurrentRoomData() {
-    if (bHoldingSaves_) return SaveData();
-    const RoomData* room = GetRoomData(currentRoomID);
-    if (!bLoaded_ || !room) return;
-    GameDataScript::GetInstance().SetPData(StoredKeys::RoomKey(currentRoomID), room->Serialize());
-    GameDataScript::GetInstance().Save();
+    StoreAll();
 }
 
 void MainThread::OnApplicationQuit() {

@@ -124,6 +124,8 @@ QuestMapEventSceneScript::Step QuestMapEventSceneScript::TakeStep(const ServerRe
     Step step{.progress = Progress(reply), .pointsEarned = reply.Int("pe")};
     if (reply.Int("ur") > 0) MainThread::GetInstance().SetHasUnclaimedRewards(true);
     if (QuestMapBoard::EndsOnBlue(step.progress.nodesCleared)) step.prize = GrantBlueNodePrize();
+    // The server has taken the step and its tokens, so the prize cannot wait for the next tick.
+    MainThread::GetInstance().SaveData();
     return step;
 }
 

@@ -87,8 +87,11 @@ void UpgradeBuildingMenuPanel::SpeedUp(UpgradeBuildingMenuItem& row, int cost) {
         .ReadErrorBody()
         .Send(
             [tile = row.tile](const ServerReply& reply) {
-                MainThread::GetInstance().SetGems(reply.Int("g"));
+                MainThread& game = MainThread::GetInstance();
+                game.SetGems(reply.Int("g"));
                 if (tile) UpgradeBuildingMenuItem::FinishNow(*tile);
+                // The server has taken the gems, so what they bought cannot wait for the next tick.
+                game.SaveCurrentRoomData();
             },
             [this] { OnSpeedUpSuccess(); });
 }
