@@ -90,7 +90,8 @@ TEST_F(OtherScripts, NamesInOtherScriptsAndEmojiComeFromInstalledFontsAndOnlyThe
             EXPECT_FALSE(glyph.bitmap.pixels == boxGlyph.bitmap.pixels);
         }
         // A phone's heart comes with a variation selector, which no font should draw as a box.
-        EXPECT_EQ(Layout("❤️", {400, 100})->bounds.width, Layout("❤", {400, 100})->bounds.width);
+        EXPECT_EQ(Layout("❤️", {400, 100}, {.bBold = bBold})->bounds.width,
+                  Layout("❤", {400, 100}, {.bBold = bBold})->bounds.width);
     }
 }
 
