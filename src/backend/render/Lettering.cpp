@@ -20,7 +20,8 @@ constexpr float INK_MARGIN = 0.25F;
 
 }  // namespace
 
-Lettering::Lettering() : regular_(REGULAR_FONT), bold_(SvgRaster::CAPTION_FONT) {}
+Lettering::Lettering()
+    : regular_(REGULAR_FONT, false, finder_), bold_(SvgRaster::CAPTION_FONT, true, finder_) {}
 
 Rect Lettering::InkArea(const TextLayout& text) {
     const float margin = std::ceil(text.fontSize * INK_MARGIN);

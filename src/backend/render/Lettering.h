@@ -19,6 +19,8 @@ public:
     void EndFrame();
 
 private:
+    /// For the characters that the game's type lacks; both weights ask it.
+    FontFinder finder_;
     Typeface regular_;
     Typeface bold_;
 };

@@ -5,9 +5,11 @@
 #include <compare>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "backend/render/Bitmap.h"
 #include "backend/render/BoundedCache.h"
+#include "backend/render/FontFinder.h"
 #include "backend/system/Owned.h"
 
 namespace ember {
@@ -22,14 +24,15 @@ struct Glyph {
     std::size_t Bytes() const { return bitmap.Bytes(); }
 };
 
-/// One weight of the game's type, at any size.
+/// One weight of the game's type, at any size. A character that the game's font lacks comes from an installed
+/// font that has it; one that no font has is the game's font's box.
 class Typeface {
 public:
     /// Sizes and the pen's place go in steps of so many to a pixel, which keeps the spacing even.
     static constexpr int STEPS = 4;
 
-    /// Throws when the font cannot be opened.
-    explicit Typeface(const std::string& file);
+    /// Throws when the font cannot be opened. The finder must outlive this.
+    Typeface(const std::string& file, bool bBold, FontFinder& finder);
 
     /// As a fraction of the font size.
     float Advance(char32_t character);
@@ -50,16 +53,33 @@ private:
         auto operator<=>(const Key&) const = default;
     };
     using Font = Owned<TTF_Font, TTF_CloseFont>;
+    /// One font file, opened twice.
+    struct Face {
+        FontFinder::Found source;
+        /// Stays at one large size, where rounding does not show in the advances.
+        Font measuring;
+        Font drawing;
+        int drawingSize = 0;
+    };
+    /// What is known of a character once it has been met.
+    struct Letter {
+        /// Into faces_; NONE for a character that shows nothing.
+        std::size_t face = 0;
+        float advance = 0;
+    };
+    static constexpr std::size_t NONE = ~std::size_t{0};
 
-    static Font Open(const std::string& file);
+    static Face Open(const FontFinder::Found& source);
+    const Letter& LetterOf(char32_t character);
+    std::size_t FaceFor(char32_t character);
     Glyph Render(const Key& key);
 
     Library library_;
-    /// Stays at one large size, where rounding does not show in the advances.
-    Font measuring_;
-    Font drawing_;
-    int drawingSize_ = 0;
-    std::unordered_map<char32_t, float> advances_;
+    FontFinder& finder_;
+    bool bBold_;
+    /// The game's own font first, then the others as they are found.
+    std::vector<Face> faces_;
+    std::unordered_map<char32_t, Letter> letters_;
     BoundedCache<Key, Glyph> glyphs_;
 };
 

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "backend/render/Artwork.h"
+#include "platform/Numbers.h"
+#include "platform/Strings.h"
+#include "platform/widgets/Typesetter.h"
+#include "support/TempFolder.h"
+
+namespace ember {
+namespace {
+
+/// In a private use plane: no font has it, so it is the game's font's box.
+constexpr char32_t NO_FONT_HAS = 0x10FFFD;
+constexpr char32_t NOR_THIS = 0x10FFFC;
+constexpr int SIZE = 60;
+
+/// The characters of names in other scripts, which the game's own font lacks.
+constexpr struct {
+    char32_t character;
+    const char* what;
+} FOREIGN[] = {
+    {U'中', "Chinese"}, {U'か', "Japanese"}, {U'한', "Korean"}, {U'😀', "an emoji"}, {U'❤', "a heart"}};
+
+struct Ink {
+    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+
+    bool Empty() const { return right < 0; }
+};
+
+class OtherScripts : public testing::Test {
+protected:
+    using Glyphs = std::vector<TextLayout::Glyph>;
+
+    std::shared_ptr<const TextLayout> Layout(std::string_view text, Vec2 box, TextStyle style = {}) {
+        return std::make_shared<TextLayout>(Typeset(text, style, box, artwork));
+    }
+    /// The label as it is drawn at its own size, over its ink area.
+    const Bitmap& Drawn(const std::shared_ptr<const TextLayout>& layout) {
+        const Rect area = Lettering::InkArea(*layout);
+        return artwork.Exact({.kind = DrawItem::Kind::Text, .text = layout}, ToInt(area.width),
+                             ToInt(area.height));
+    }
+    /// Where the bitmap has ink between two columns.
+    static Ink InkOf(const Bitmap& bitmap, int from = 0, int to = 1 << 20) {
+        Ink ink;
+        for (int y = 0; y < bitmap.height; ++y) {
+            for (int x = std::max(from, 0); x < std::min(to, bitmap.width); ++x) {
+                if (bitmap.Row(y)[x] >> 24 == 0) continue;
+                ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x),
+                       std::max(ink.bottom, y)};
+            }
+        }
+        return ink;
+    }
+    /// The line that each letter stands on, as a text a line.
+    static std::vector<std::string> Lines(const TextLayout& layout) {
+        std::vector<std::string> lines;
+        for (std::optional<float> baseline; const TextLayout::Glyph& glyph : layout.glyphs) {
+            if (glyph.pen.y != baseline) lines.emplace_back();
+            baseline = glyph.pen.y;
+            AppendUtf8(lines.back(), glyph.code);
+        }
+        return lines;
+    }
+
+    /// The glyph of a character at the test's size.
+    const Glyph& GlyphOf(char32_t character, bool bBold) {
+        return lettering.Face(bBold).GlyphOf(character, SIZE * Typeface::STEPS, 0);
+    }
+
+    TempFolder art;
+    Artwork artwork{art.Path()};
+    Lettering lettering;
+};
+
+TEST_F(OtherScripts, NamesInOtherScriptsAndEmojiComeFromInstalledFontsAndOnlyTheUnknownAreBoxes) {
+    for (const bool bBold : {false, true}) {
+        const float box = artwork.Advance(NO_FONT_HAS, bBold);
+        const Glyph& boxGlyph = GlyphOf(NO_FONT_HAS, bBold);
+        EXPECT_GT(boxGlyph.bitmap.height, SIZE / 2);
+        EXPECT_TRUE(GlyphOf(NOR_THIS, bBold).bitmap.pixels == boxGlyph.bitmap.pixels);
+        for (const auto& [character, what] : FOREIGN) {
+            SCOPED_TRACE(std::string(what) + (bBold ? ", bold" : ""));
+            EXPECT_GT(artwork.Advance(character, bBold), 1.5F * box);
+            const Glyph& glyph = GlyphOf(character, bBold);
+            EXPECT_GT(glyph.bitmap.height, SIZE / 2);
+            EXPECT_FALSE(glyph.bitmap.pixels == boxGlyph.bitmap.pixels);
+        }
+        // A phone's heart comes with a variation selector, which no font should draw as a box.
+        EXPECT_EQ(Layout("❤️", {400, 100}, {.bBold = bBold})->bounds.width,
+                  Layout("❤", {400, 100}, {.bBold = bBold})->bounds.width);
+    }
+}
+
+TEST_F(OtherScripts, ALetterFromAnotherFontHasTheLabelsSizeColourAndBaseline) {
+    const Color red = Color::Rgb(0xFF0000);
+    const auto layout = Layout("H中😀한H", {600, 100}, TextStyle{.size = SIZE, .bBold = false}.Colored(red));
+    const Bitmap& bitmap = Drawn(layout);
+    const Rect area = Lettering::InkArea(*layout);
+    const auto columns = [&](const TextLayout::Glyph& glyph) {
+        const int left = ToInt(std::floor(glyph.pen.x - area.x));
+        return std::pair{left, left + ToInt(std::ceil(glyph.advance))};
+    };
+    const int baseline = ToInt(std::round(layout->glyphs[0].pen.y - area.y));
+    const auto [hFrom, hTo] = columns(layout->glyphs[0]);
+    const Ink capital = InkOf(bitmap, hFrom, hTo);
+    ASSERT_FALSE(capital.Empty());
+    EXPECT_NEAR(capital.bottom, baseline - 1, 1);
+
+    for (std::size_t i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        const auto [from, to] = columns(layout->glyphs[i]);
+        const Ink ink = InkOf(bitmap, from, to);
+        ASSERT_FALSE(ink.Empty());
+        EXPECT_NEAR(ink.bottom - ink.top, 0.9 * SIZE, 0.1 * SIZE);
+        EXPECT_NEAR(ink.bottom, baseline, 0.12 * SIZE);
+        EXPECT_NEAR(ink.top, capital.top, 0.2 * SIZE);
+        EXPECT_GT(ink.left, from);
+        EXPECT_LE(ink.right, to);
+        for (int y = ink.top; y <= ink.bottom; ++y) {
+            for (int x = from; x < to; ++x) {
+                const Pixel pixel = bitmap.Row(y)[x];
+                ASSERT_EQ(pixel & 0xFFFF, 0U) << x << ", " << y;
+                ASSERT_EQ(pixel >> 24, (pixel >> 16) & 0xFF) << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST_F(OtherScripts, MixedScriptsWrapAndShrinkByTheirTrueWidths) {
+    // Ideographs are square: one font size wide.
+    const float em = 40;
+    const TextStyle style{.size = 40, .bBold = false};
+    const struct {
+        const char* text;
+        float ems;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"中文中文 中文中文", 4.5F, {"中文中文", "中文中文"}},
+        {"中文 😀😀 한글", 5, {"中文 😀😀", "한글"}},
+        {"Ember 燃えさし 😀", 4.5F, {"Ember", "燃えさし", "😀"}},
+    };
+    for (const auto& [text, ems, lines] : cases) {
+        SCOPED_TRACE(text);
+        const auto layout = Layout(text, {ems * em, 400}, style);
+        EXPECT_EQ(layout->fontSize, 40);
+        EXPECT_EQ(Lines(*layout), lines);
+        // What is drawn keeps to the box that the layout measured.
+        const Ink ink = InkOf(Drawn(layout));
+        const float margin = Lettering::InkArea(*layout).x;
+        EXPECT_GE(static_cast<float>(ink.left) + margin, -1);
+        EXPECT_LE(static_cast<float>(ink.right) + margin, ems * em + 1);
+    }
+
+    const auto word = Layout("中文中文中文中文", {4 * em, 40}, style);
+    EXPECT_LE(word->fontSize * 8, 4 * em);
+    EXPECT_GE(word->fontSize, 19);
+    EXPECT_EQ(Lines(*word).size(), 1U);
+}
+
+TEST_F(OtherScripts, WithoutTheFontsALabelStillDrawsWithBoxes) {
+    std::ofstream(art.File("fonts.conf")) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+    const char* const before = std::getenv("FONTCONFIG_FILE");
+    const std::optional<std::string> kept = before ? std::optional<std::string>(before) : std::nullopt;
+    setenv("FONTCONFIG_FILE", art.File("fonts.conf").c_str(), 1);
+    Artwork bare(art.Path());
+    const auto drawn = [&](std::string_view text) {
+        const auto layout = std::make_shared<TextLayout>(Typeset(text, {.size = 40}, {400, 60}, bare));
+        const Rect area = Lettering::InkArea(*layout);
+        return bare.Exact({.kind = DrawItem::Kind::Text, .text = layout}, ToInt(area.width),
+                          ToInt(area.height));
+    };
+    const Bitmap chinese = drawn("Ember 中文");
+    const Bitmap boxes = drawn("Ember \U0010FFFD\U0010FFFD");
+    kept ? setenv("FONTCONFIG_FILE", kept->c_str(), 1) : unsetenv("FONTCONFIG_FILE");
+
+    EXPECT_EQ(bare.Advance(U'中', false), bare.Advance(NO_FONT_HAS, false));
+    EXPECT_FALSE(InkOf(chinese).Empty());
+    EXPECT_TRUE(chinese.pixels == boxes.pixels);
+}
+
+}  // namespace
+}  // namespace ember
