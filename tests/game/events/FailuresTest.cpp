@@ -132,9 +132,15 @@ TEST_F(EventFailuresTest, AStatusThatCannotBeUsedLeadsBackToTheCamp) {
         EXPECT_EQ(Scene(), "RoomScene");
     }
 
-    ReplyNormally("ge_status.php");
+    Reply("ge_status.php", R"({"ur":"0","geid":"0"})");
     Game().GoToGatherEvent();
     WaitFor("THIS EVENT IS COMING SOON...");
+    EXPECT_FALSE(Exists("joinButton"));
+
+    // Between two gathers, the last one is shown as over.
+    ReplyNormally("ge_status.php");
+    Game().GoToGatherEvent();
+    WaitFor("THIS EVENT HAS ENDED");
     EXPECT_FALSE(Exists("joinButton"));
 }
 
