@@ -210,10 +210,13 @@ TEST_F(Events, TheScavengeChainRunsToItsEndAndCanStillBeShown) {
         for (int field = 0; field < 3; ++field) EXPECT_EQ(sent[field + 1], quest["r"].At(field).Text());
     }
 
-    const Json& shown = quests["q" + ann.Ask("se_status.php")["qi"].Text()];
+    // One past the last quest, so that every quest reads as done; the last one's counts stay.
+    EXPECT_EQ(ann.Ask("se_status.php")["qi"].Text(), std::to_string(quests.Count() + 1));
+    const Json& shown = quests["q" + std::to_string(quests.Count())];
     for (const char* key : {"t1", "t2", "t3"})
         EXPECT_GE(countOf(shown[key]), shown[key].At(1).TryInt().value());
     EXPECT_THAT(ann.Error("se_claim.php", {event}), HasSubstr("finished every quest"));
+    EXPECT_EQ(ann.Inbox("Quest #").size(), quests.Count()) << "each reward once";
 
     SetDate(4, 17);
     EXPECT_EQ(ann.Ask("se_status.php")["qi"].Text(), "1");
