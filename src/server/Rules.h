@@ -222,8 +222,7 @@ inline constexpr int HEROES = ScavengeEventData::TASK_RECRUIT_HERO_ALL;
 inline constexpr int COMMON_HEROES = ScavengeEventData::TASK_RECRUIT_HERO_COMMON;
 inline constexpr int UNCOMMON_HEROES = ScavengeEventData::TASK_RECRUIT_HERO_UNCOMMON;
 
-/// Each quest has a task that the server counts, so that a repeated claim cannot skip one. The last has no
-/// other, so that it still shows as done when the chain is finished.
+/// Each quest has a task that the server counts, so that a repeated claim cannot skip one.
 // clang-format off
 inline constexpr auto QUESTS = std::to_array<Quest>({
     {{{{SURVIVORS,  10}, {MISSIONS,           1}, {VICTORIES,       1}}}, EliteTokens(100)},

@@ -42,11 +42,19 @@ TEST_F(Events, TheCalendarAlwaysHasASeasonOneBigEventAndAMiniEvent) {
                 const int id = std::stoi(ann.EventID(prefix).second);
                 EXPECT_EQ(status["st"].AsNumber(), clock.Now());
                 EXPECT_TRUE(status["ur"].TryInt());
+                // A gather or a quest map is still named after its end, until the next one begins.
+                const bool bKeepsItsLast = prefix == "ge" || prefix == "qme";
+                if (bKeepsItsLast) {
+                    EXPECT_NE(id, 0) << prefix;
+                }
                 if (id == 0) continue;
-                running += prefix + " ";
                 EXPECT_LE(status["ds"].AsNumber(), clock.Now());
-                EXPECT_GT(status["ds"].AsNumber() + status["d"].AsNumber(), clock.Now());
                 EXPECT_GE(id, std::exchange(lastIDs[prefix], id));
+                if (status["ds"].AsNumber() + status["d"].AsNumber() > clock.Now()) {
+                    running += prefix + " ";
+                } else {
+                    EXPECT_TRUE(bKeepsItsLast) << prefix << " " << id;
+                }
             }
             EXPECT_THAT(running, testing::AnyOf("pvp me ge ", "pvp me qme ", "pvp me se "));
             miniKinds.insert(lastIDs["me"] % 5);
@@ -76,13 +84,21 @@ TEST_F(Events, GatherRunsFromItsStartToItsRewards) {
     EXPECT_EQ(Records(status["gepr"]).size(), Records(ann.Ask("ge_rewards.php", {event})["p"]).size());
 
     SetDate(3, 19, 23, 0);
-    EXPECT_EQ(ann.EventID("ge").second, "0");
+    const Json ended = ann.Ask("ge_status.php");
+    EXPECT_EQ(ended["geid"].Text(), event.second) << "named until the next gather, for its ranks";
+    EXPECT_EQ(ended["ds"].AsNumber() + ended["d"].AsNumber(), clock.Now());
+    EXPECT_EQ(ended["j"].Text(), "0") << "nobody takes part any more";
+    EXPECT_EQ(ended["p"].AsInt(), 3000);
     EXPECT_THAT(ann.Error("ge_exchange.php", {event, {"noi", "1"}}), HasSubstr("not running"));
+    EXPECT_THAT(ann.Error("ge_join.php", {event, {"d", ann.team}, {"vt", "26"}}), HasSubstr("not running"));
     const PvpTarget own = Camps(ann.Ask("ge_ranks.php", {event})["nl"]).at(2);
     EXPECT_EQ(own.targetUsername, "Annie");
     EXPECT_EQ(ann.Inbox("rank " + std::to_string(own.winsAgainstTarget + 1)).size(), 2u);
 
-    SetDate(4, 3);
+    SetDate(4, 2, 23, 59);
+    EXPECT_EQ(ann.EventID("ge"), event);
+    SetDate(4, 3, 0, 0);
+    EXPECT_EQ(ann.EventID("ge").second, std::to_string(std::stoi(event.second) + 1));
     EXPECT_EQ(ann.Ask("ge_status.php")["p"].Text(), "0");
     EXPECT_EQ(ann.Inbox("rank").size(), 2u);
 }
@@ -154,6 +170,17 @@ TEST_F(Events, TheQuestMapRunsRoundALapToItsRewards) {
     SetDate(3, 27);
     EXPECT_NE(ann.Error("qme_move.php", {event}), "");
     EXPECT_EQ(ann.Inbox("Dizoz'u Devuvoz: finished at rank").size(), 2u);
+    // The board and its standings can still be looked at.
+    const Json ended = ann.Ask("qme_status.php");
+    EXPECT_EQ(ended["qmeid"].Text(), event.second);
+    EXPECT_LT(ended["ds"].AsNumber() + ended["d"].AsNumber(), clock.Now());
+    EXPECT_EQ(ended["n"].AsInt(), 71);
+    EXPECT_EQ(ended["p"].AsInt(), points);
+    const Json ranks = ann.Ask("qme_ranks.php", {event});
+    std::vector<PvpTarget> listed = Camps(ranks["tl"]);
+    std::ranges::copy(Camps(ranks["nl"]), std::back_inserter(listed));
+    EXPECT_EQ(std::ranges::count(listed, std::stoi(ann.id), &PvpTarget::targetUserID), 1);
+    EXPECT_FALSE(Records(ann.Ask("qme_rewards.php", {event})["r"]).empty());
 }
 
 TEST_F(Events, TheScavengeChainRunsToItsEndAndCanStillBeShown) {
@@ -183,10 +210,13 @@ TEST_F(Events, TheScavengeChainRunsToItsEndAndCanStillBeShown) {
         for (int field = 0; field < 3; ++field) EXPECT_EQ(sent[field + 1], quest["r"].At(field).Text());
     }
 
-    const Json& shown = quests["q" + ann.Ask("se_status.php")["qi"].Text()];
+    // One past the last quest, so that every quest reads as done; the last one's counts stay.
+    EXPECT_EQ(ann.Ask("se_status.php")["qi"].Text(), std::to_string(quests.Count() + 1));
+    const Json& shown = quests["q" + std::to_string(quests.Count())];
     for (const char* key : {"t1", "t2", "t3"})
         EXPECT_GE(countOf(shown[key]), shown[key].At(1).TryInt().value());
     EXPECT_THAT(ann.Error("se_claim.php", {event}), HasSubstr("finished every quest"));
+    EXPECT_EQ(ann.Inbox("Quest #").size(), quests.Count()) << "each reward once";
 
     SetDate(4, 17);
     EXPECT_EQ(ann.Ask("se_status.php")["qi"].Text(), "1");

@@ -15,6 +15,8 @@ void QuestMapEventSceneScript::Build() {
 
     Object& totals = TotalsStrip(screen);
     timeLeftText = AddTotal(totals, Side::Left, "TIME LEFT", "timeLeftText", "iconTime").amount;
+    // Seen only on a board that is opened after its event: while it runs, the first refresh gives the time.
+    timeLeftText->text = "ENDED";
     totalNodesClearedText =
         AddTotal(totals, Side::Right, "NODES CLEARED", "totalNodesClearedText", "questMapNode").amount;
 

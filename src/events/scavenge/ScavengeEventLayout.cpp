@@ -90,6 +90,8 @@ void ScavengeEventTasksPanelScript::BuildReward(Object& card) {
     claimButton =
         TextButton(card, "claimButton", {156, -30, 252, 86}, Tone::Grey, "CLAIM", HANDLER(OnClaimReward));
     noticeBadge = Badge(claimButton->GetObject(), "noticeBadge", {120, 37});
+    claimedText_ = Text(card, "claimedText", {156, -30, 252, 86}, TITLE.Sized(40).Colored(GREEN), "CLAIMED");
+    claimedText_->SetActive(false);
 }
 
 void ScavengeEventTaskItem::Build() {

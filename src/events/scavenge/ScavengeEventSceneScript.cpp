@@ -23,8 +23,11 @@ void ScavengeEventSceneScript::OnStatus(const ServerReply& status, int eventID) 
     Json table = status.Document("q");
     if (!table) return ShowEventIsOver();
     const int current = status.Int("qi");
-    if (!table["q" + std::to_string(current)]) return ShowEventIsOver();
-    const auto quest = ScavengeQuest::Read(table, current);
+    // A finished chain is one past its last quest, which stays on show, done.
+    const bool bFinished = std::cmp_equal(current, table.Count() + 1);
+    const int shown = bFinished ? current - 1 : current;
+    if (!table["q" + std::to_string(shown)]) return ShowEventIsOver();
+    const auto quest = ScavengeQuest::Read(table, shown);
     if (!quest) throw MalformedReply("the current quest is malformed");
 
     // First, since a new event empties the counters that the tasks show.
@@ -33,7 +36,8 @@ void ScavengeEventSceneScript::OnStatus(const ServerReply& status, int eventID) 
 
     questRewards = std::move(table);
     questIndex = current;
-    tasksPanel->SetData(eventID, *quest, status.Document("qd"));
+    shownQuest_ = shown;
+    tasksPanel->SetData(eventID, *quest, status.Document("qd"), bFinished);
     questsListPanel->SetData(questIndex, questRewards);
     Refresh();
     ShowTasksPanel();
@@ -43,7 +47,7 @@ void ScavengeEventSceneScript::OnStatus(const ServerReply& status, int eventID) 
 void ScavengeEventSceneScript::Refresh() {
     if (!questRewards) return;
     totalQuestsText->text = std::to_string(questRewards.Count());
-    currentlyAtText->text = "QUEST #" + std::to_string(questIndex);
+    currentlyAtText->text = "QUEST #" + std::to_string(shownQuest_);
     const double timeLeft = MainThread::GetInstance().GetScavengeEventTimeLeft();
     if (timeLeft > 0) timeLeftLabel->text = MainThread::formatBigTime(timeLeft);
 }

@@ -42,7 +42,10 @@ private:
 
     /// The table of quests; missing until the status has come.
     Json questRewards;
+    /// The quests below it are done.
     int questIndex = 1;
+    /// The quest on the tasks panel: the current one, or the last once all are done.
+    int shownQuest_ = 1;
 };
 
 }  // namespace ember

@@ -52,14 +52,20 @@ void ScavengeEventTaskItem::SetData(int taskType, int reqQty, int qty) {
 }
 
 void ScavengeEventTasksPanelScript::SetData(int eventID, const ScavengeQuest& quest,
-                                            const Json& questEventData) {
+                                            const Json& questEventData, bool bFinished) {
     scavengeEventID = eventID;
     std::size_t done = 0;
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
-        if (SetTask(*tasks_[i], quest.tasks[i].type, quest.tasks[i].reqQty, questEventData)) ++done;
+        const auto [type, reqQty] = quest.tasks[i];
+        // The device's counters started afresh with the last claim, so they no longer tell.
+        if (bFinished) tasks_[i]->SetData(type, reqQty, reqQty);
+        if (bFinished || SetTask(*tasks_[i], type, reqQty, questEventData)) ++done;
     }
     SetTasksDone(done);
     SetReward(quest.reward);
+    claimButton->SetActive(!bFinished);
+    claimedText_->SetActive(bFinished);
+    if (bFinished) noticeBadge->SetActive(false);
 }
 
 bool ScavengeEventTasksPanelScript::SetTask(ScavengeEventTaskItem& row, int taskType, int reqQty,

@@ -38,8 +38,9 @@ class ScavengeEventTasksPanelScript : public Component {
 public:
     explicit ScavengeEventTasksPanelScript(EventScene& scene) : scavengeEventScene(scene) {}
 
-    /// `questEventData` holds the counts of the tasks that the server watches.
-    void SetData(int eventID, const ScavengeQuest& quest, const Json& questEventData);
+    /// `questEventData` holds the counts of the tasks that the server watches. A finished chain shows its
+    /// last quest, done and claimed.
+    void SetData(int eventID, const ScavengeQuest& quest, const Json& questEventData, bool bFinished = false);
     void Show();
     void OnClaimReward();
 
@@ -59,6 +60,8 @@ private:
     std::array<ScavengeEventTaskItem*, ScavengeQuest::TASK_COUNT> tasks_{};
     PushButton* claimButton = nullptr;
     Object* noticeBadge = nullptr;
+    /// In the claim button's place once every quest is claimed.
+    Label* claimedText_ = nullptr;
     HeroBadge reward_;
     Label* rewardText = nullptr;
     Label* rewardTaskReqText = nullptr;

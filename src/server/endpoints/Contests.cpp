@@ -63,6 +63,11 @@ Reply Leaderboards(Call& call, EventKind kind) {
         .Set("nl", ListText(board.Around(Entry::Of(call.db, call.account.id, event))));
 }
 
+std::optional<Event> ShownEvent(EventKind kind, Seconds now) {
+    const Event latest = Event::Latest(kind, now);
+    return latest.id > 0 ? std::optional(latest) : std::nullopt;
+}
+
 Answer StatusAnswer(const Call& call, EventKind kind, const std::optional<Event>& event) {
     const EventFormat& format = FormatOf(kind);
     Answer answer;

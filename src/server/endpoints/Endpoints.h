@@ -52,6 +52,9 @@ void DescribeFriendPoints(const Call& call, Answer& answer);
 Reply JoinEvent(Call& call, EventKind kind);
 Reply RewardLists(Call& call, EventKind kind);
 Reply Leaderboards(Call& call, EventKind kind);
+/// The event that a gather or quest-map status names: the running one, and once it has ended, still that one
+/// until the next begins, so that its standings and rewards can be read.
+std::optional<Event> ShownEvent(EventKind kind, Seconds now);
 /// The members of every status reply. Without an event, its id is 0.
 Answer StatusAnswer(const Call& call, EventKind kind, const std::optional<Event>& event);
 /// The points of an event's milestones, as a list.

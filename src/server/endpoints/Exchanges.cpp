@@ -15,11 +15,13 @@ Reply Exchange(Call& call, Entry entry) {
 }  // namespace
 
 Reply GatherStatus(Call& call) {
-    const auto event = Event::Running(EventKind::Gather, call.now);
+    const auto event = ShownEvent(EventKind::Gather, call.now);
     Answer answer = StatusAnswer(call, EventKind::Gather, event);
     if (!event) return answer;
     const Entry entry = Entry::Of(call.db, call.account.id, *event);
-    return answer.Set("gepr", ThresholdsText(*event)).Set("j", entry.HasEntered()).Set("p", entry.points);
+    // Only the title panel says that the event is over, so after the end nobody is shown as taking part.
+    const bool bPlaying = entry.HasEntered() && event->RunsAt(call.now);
+    return answer.Set("gepr", ThresholdsText(*event)).Set("j", bPlaying).Set("p", entry.points);
 }
 
 Reply GatherExchange(Call& call) {

@@ -10,7 +10,7 @@ void DescribeProgress(const Entry& entry, Answer& answer) {
 }  // namespace
 
 Reply QuestMapStatus(Call& call) {
-    const auto event = Event::Running(EventKind::QuestMap, call.now);
+    const auto event = ShownEvent(EventKind::QuestMap, call.now);
     Answer answer = StatusAnswer(call, EventKind::QuestMap, event);
     if (!event) return answer;
     DescribeProgress(Entry::Of(call.db, call.account.id, *event), answer);

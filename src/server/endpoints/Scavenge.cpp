@@ -11,6 +11,11 @@ int CurrentQuestNumber(const Entry& entry) {
     return std::min(entry.steps + 1, QUEST_COUNT);
 }
 
+/// The quests below it are done: one past the last once the chain is finished, which the scene shows as such.
+int NextQuestNumber(const Entry& entry) {
+    return std::min(entry.steps, QUEST_COUNT) + 1;
+}
+
 const rules::Quest& CurrentQuest(const Entry& entry) {
     return QUESTS.at(CurrentQuestNumber(entry) - 1);
 }
@@ -44,7 +49,7 @@ void DescribeProgress(Database& db, const Entry& entry, Answer& answer) {
     for (const rules::Task& task : CurrentQuest(entry).tasks) {
         counts.Set(std::to_string(task.type), std::to_string(CountOf(db, entry, task.type)));
     }
-    answer.Set("qi", CurrentQuestNumber(entry)).Set("qd", counts.ToString());
+    answer.Set("qi", NextQuestNumber(entry)).Set("qd", counts.ToString());
 }
 
 }  // namespace

@@ -118,8 +118,11 @@ TEST_F(EventFailuresTest, AStatusThatCannotBeUsedLeadsBackToTheCamp) {
         {&MainThread::GoToQuestMapEvent, "qme_status.php",
          R"({"ur":"0","qmeid":"3","qmepr":{"r0":"5"},"p":"0","n":"-9","t":"0"})", UNAVAILABLE},
         {&MainThread::GoToScavengeEvent, "se_status.php", R"({"ur":"0","seid":"0"})", "EVENT HAS ENDED"},
-        {&MainThread::GoToScavengeEvent, "se_status.php", R"({"ur":"0","seid":"3","q":{"q1":{}},"qi":"2"})",
+        {&MainThread::GoToScavengeEvent, "se_status.php", R"({"ur":"0","seid":"3","q":{"q1":{}},"qi":"3"})",
          "EVENT HAS ENDED"},
+        // Past the last quest, the chain is finished and shows that last quest.
+        {&MainThread::GoToScavengeEvent, "se_status.php", R"({"ur":"0","seid":"3","q":{"q1":{}},"qi":"2"})",
+         UNAVAILABLE},
         {&MainThread::GoToScavengeEvent, "se_status.php", R"({"ur":"0","seid":"3","q":{"q1":{}},"qi":"1"})",
          UNAVAILABLE},
     };
@@ -132,9 +135,15 @@ TEST_F(EventFailuresTest, AStatusThatCannotBeUsedLeadsBackToTheCamp) {
         EXPECT_EQ(Scene(), "RoomScene");
     }
 
-    ReplyNormally("ge_status.php");
+    Reply("ge_status.php", R"({"ur":"0","geid":"0"})");
     Game().GoToGatherEvent();
     WaitFor("THIS EVENT IS COMING SOON...");
+    EXPECT_FALSE(Exists("joinButton"));
+
+    // Between two gathers, the last one is shown as over.
+    ReplyNormally("ge_status.php");
+    Game().GoToGatherEvent();
+    WaitFor("THIS EVENT HAS ENDED");
     EXPECT_FALSE(Exists("joinButton"));
 }
 

@@ -23,6 +23,18 @@ protected:
         return Status("pvpeid", secondsLeft, R"("ur":0,"drd":-1,)");
     }
 
+    /// Lets the event end while its figure stands in the camp, and opens the event from the figure.
+    void OutliveTheEventAndOpenIt(const std::string& event) {
+        constexpr double TILL_TEN_PAST_THE_END = (4 * 24 + 11) * 3600 + 600;  // from the test days' noon
+        Away(TILL_TEN_PAST_THE_END);
+        Game().CheckForUpdates();
+        CloseNotices();
+        EXPECT_FALSE(Exists("randomEventButton"));
+        EXPECT_EQ(Text(event + "EventBoss"), "EVENT HAS ENDED");
+        Press(event + "EventBoss");
+        EXPECT_EQ(Scene(), event + "EventScene");
+    }
+
     void ComeBackToCamp() {
         Tap("GoToShop");
         Wait(1);
@@ -145,6 +157,44 @@ TEST_F(EventNoticesTest, EachFigureCountsDownAndOpensItsEvent) {
         CloseNotices();
         EXPECT_EQ(Text(event + "EventBoss"), "EVENT HAS ENDED");
     }
+}
+
+// The server names an ended gather or quest map until the next begins, so that its standings can be read.
+
+TEST_F(EventNoticesTest, AnEndedGatherOpensOnItsTitleWithTheFinalStandings) {
+    StartOn(GATHER_DAY);
+    Game().AddItem(ItemDB::ITEM_ID_EVENT_ITEM_FIREWORKS, 40);
+    JoinGatherEvent();
+    Press("OnExchangeItems");
+    ReadPopup();
+    Press("OnBack");
+
+    OutliveTheEventAndOpenIt("Gather");
+    EXPECT_EQ(Text("seasonEndsInText"), "THIS EVENT HAS ENDED");
+    EXPECT_TRUE(Exists("eventOverImage") && Exists("rewardsText"));
+    EXPECT_FALSE(Exists("joinButton") || Exists("exchangePanel"));
+    EXPECT_EQ(Text("totalEventPointsText"), "40");
+    Press("listMenuBar/OnShowProgressionRewards");
+    EXPECT_GT(Count("progressionRewardListCanvas/PvpRewardInfoItem"), 0);
+    Press("OnShowLeaderboards");
+    EXPECT_TRUE(Exists("40 POINTS") && Exists("nearbyLeaderboardHighlight"));
+
+    Press("OnBack");
+    Press("OnBack");
+    EXPECT_EQ(Scene(), "RoomScene");
+    EXPECT_FALSE(Exists("GatherEventBoss")) << "the figure is gone once the camp is entered again";
+}
+
+TEST_F(EventNoticesTest, AnEndedQuestMapOpensOnItsBoardWithTheFinalStandings) {
+    StartOn(QUEST_MAP_DAY);
+    OutliveTheEventAndOpenIt("QuestMap");
+    EXPECT_FALSE(Exists("BasicPopupScript"));
+    EXPECT_TRUE(Exists("mainPanel/mapMarker"));
+    EXPECT_EQ(Text("timeLeftText"), "ENDED");
+    Press("OnShowProgressionRewards");
+    EXPECT_GT(Count("progressionRewardListCanvas/PvpRewardInfoItem"), 0);
+    Press("OnShowLeaderboards");
+    EXPECT_GT(Count("leaderboardsListCanvas/PvpLeaderboardItem"), 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "EventTest.h"
 #include "data/missions/ScavengeEventData.h"
+#include "server/Calendar.h"
+#include "server/state/Database.h"
 
 namespace ember {
 namespace {
@@ -68,6 +70,46 @@ TEST_F(ScavengeTest, AClaimAnsweredAfterTheSceneWasLeftStillEmptiesTheCounters) 
     EXPECT_FALSE(Exists("BasicPopupScript") || Game().loadingScreen->IsActive());
     Press("randomEventButton");
     EXPECT_EQ(Text("currentlyAtText"), "QUEST #2");
+}
+
+TEST_F(ScavengeTest, OnceTheLastQuestIsClaimedEveryQuestReadsAsDoneAndNothingIsOffered) {
+    // The server has the first seven claimed, and the tasks of the last done: it counts all three itself.
+    WinADuelAndOpenTheEvent();
+    Quit();
+    {
+        using namespace server;
+        Database db(Home() + "/server.db");
+        ASSERT_EQ(db.Run("UPDATE entries SET steps = 7 WHERE kind = ?", EventKind::Scavenge), 1);
+        for (const rules::Task& task : rules::task::QUESTS.back().tasks) {
+            db.Run("INSERT OR REPLACE INTO scavenge_counts SELECT id, ?, ? FROM entries WHERE kind = ?",
+                   task.type, task.count, EventKind::Scavenge);
+        }
+    }
+    StartInCamp();
+    Wait(1.5);
+    Press("randomEventButton");
+    EXPECT_EQ(Text("currentlyAtText"), "QUEST #8");
+    Press("OnClaimReward");
+    EXPECT_EQ(ReadPopup()[0], "QUEST COMPLETE");
+
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        EXPECT_EQ(Scene(), "ScavengeEventScene");
+        EXPECT_EQ(Text("currentlyAtText"), "QUEST #8");
+        EXPECT_EQ(Count("tasksPanel/COMPLETED"), 3);
+        EXPECT_EQ(Text("rewardTaskReqText"), "3/3");
+        EXPECT_TRUE(Text("rewardText").starts_with("1 x "));
+        EXPECT_FALSE(Exists("claimButton") || Exists("noticeBadge"));
+        EXPECT_TRUE(Exists("claimedText"));
+        Press("OnShowRewards");
+        EXPECT_EQ(Count("questsListPanel/COMPLETED"), 8);
+        EXPECT_FALSE(Exists("INCOMPLETE"));
+        Press("OnBack");
+        Press("OnBack");
+        Press("randomEventButton");
+    }
+    EXPECT_EQ(Requests("se_claim.php").size(), 1u);
+    EXPECT_FALSE(Exists("BasicPopupScript"));
 }
 
 TEST_F(ScavengeTest, AMalformedQuestLosesOnlyItsRow) {
