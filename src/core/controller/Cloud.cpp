@@ -23,9 +23,10 @@ bool MainThread::SaveAutosave(bool bCheckDelay, WebRequestCallbackDelegate onSuc
                               WebRequestCallbackDelegate onFail) {
     GameDataScript& data = GameDataScript::GetInstance();
     if (bTutorialMode || !data.HasAccount()) return false;
-    // The cloud save that is waiting to be restored must not be replaced by the game that it will replace.
-    const bool bRestoring = onLoadAutosaveCallback || data.GetPData(GameDataScript::LOAD_AUTOSAVE_KEY);
-    if (bCheckDelay && (bRestoring || !IsBackupDue(data))) return false;
+    // The cloud save that is waiting to be restored must not be replaced by the game that it will replace,
+    // not even at the player's request.
+    if (onLoadAutosaveCallback || data.GetPData(GameDataScript::LOAD_AUTOSAVE_KEY)) return false;
+    if (bCheckDelay && !IsBackupDue(data)) return false;
     if (!onSuccess) onSuccess = Bind(this, &MainThread::SaveAutosaveComplete);
 
     Url::Parameters parameters = data.AccountParameters();
