@@ -303,9 +303,9 @@ public:
 
     /// The save document: what the last save stored.
     Json Serialize() const;
-    /// Sends a backup and says whether it did: never in the tutorial, without an account or, with
-    /// `bCheckDelay`, within the hour. When it does not, neither callback runs. `onSuccess` gets refusals
-    /// too.
+    /// Sends a backup and says whether it did: never in the tutorial, without an account or while a restore
+    /// waits, nor, with `bCheckDelay`, within the hour or while another backup is on its way. When it does
+    /// not, neither callback runs. `onSuccess` gets refusals too.
     bool SaveAutosave(bool bCheckDelay = true, WebRequestCallbackDelegate onSuccess = {},
                       WebRequestCallbackDelegate onFail = {});
     /// Notes the time of a backup, if the reply accepts it.
@@ -485,6 +485,9 @@ private:
     Handle<ExploreView> currentExploreScript;
     std::optional<NotificationData> newRoomNotification;
     OnLoadAutosaveCallback onLoadAutosaveCallback;
+    unsigned backupsSent_ = 0;
+    /// When the latest backup was sent, until it is answered.
+    std::optional<double> backupSentAt_;
     Handle<Object> purchaseContainer;
     OnPurchaseSuccessCallback purchaseSuccessCallback;
     TweenHandler* loadingScreenTweenHandler = nullptr;

@@ -5,6 +5,8 @@
 namespace ember {
 namespace {
 
+constexpr double AUTOSAVE_FREQUENCY = MainThread::AUTOSAVE_FREQUENCY;
+
 class LifeCycleTest : public GameTest {
 protected:
     double Stored(const std::string& key) { return ParseNumber(Get(key)).value(); }
@@ -85,6 +87,43 @@ TEST_F(LifeCycleTest, ARestoreWhoseLoadFailsComesWithTheNextStart) {
     WaitFor("RoomScene");
     Quit();
     ExpectRestored(backup);
+}
+
+TEST_F(LifeCycleTest, OneBackupIsOnItsWayAtATime) {
+    Sample(SampleSave::Late);
+    Set("_lastUpdatedAutosave", std::nullopt);
+    const auto sent = [&] { return Requests("save.php").size(); };
+    // The boot, the status replies and every tick batch save, and each of those saves finds a backup due.
+    HoldReplies("save.php");
+    StartInCamp();
+    Wait(30);
+    EXPECT_EQ(sent(), 1U);
+    ReleaseReplies("save.php");
+    Wait(10);
+    EXPECT_EQ(sent(), 1U);
+    EXPECT_NE(Get("_lastUpdatedAutosave"), "");
+
+    Away(AUTOSAVE_FREQUENCY - 20);
+    Wait(30);
+    EXPECT_EQ(sent(), 2U);
+
+    // A backup that fails is followed by the next tick batch's.
+    Reply("save.php", HttpResponse::Unreachable());
+    Away(AUTOSAVE_FREQUENCY);
+    ReplyNormally("save.php");
+    Wait(10);
+    EXPECT_EQ(sent(), 4U);
+
+    // One whose answer never comes holds the next ones only for a while.
+    HoldReplies("save.php");
+    Away(AUTOSAVE_FREQUENCY);
+    Wait(60);
+    EXPECT_EQ(sent(), 5U);
+    Wait(70);
+    EXPECT_EQ(sent(), 6U);
+    ReleaseReplies("save.php");
+    Wait(10);
+    EXPECT_EQ(sent(), 6U);
 }
 
 }  // namespace

@@ -4,13 +4,24 @@
 #include "core/save/WaitingReceipts.h"
 #include "data/MathLibrary.h"
 #include "platform/Numbers.h"
+#include "platform/services/HttpClient.h"
 
 namespace ember {
 namespace {
 
+// In seconds. The HTTP client answers every request within its time-out; a backup that has waited for twice
+// that is taken as lost, so that the backups never stop for the rest of the run.
+constexpr double BACKUP_PATIENCE = 2.0 * HttpClient::TIMEOUT_SECONDS;
+
 bool IsBackupDue(const GameDataScript& data) {
     const auto lastBackup = data.GetLastBackupTime();
     return !lastBackup || MathLibrary::GetNowInSeconds() - *lastBackup >= MainThread::AUTOSAVE_FREQUENCY;
+}
+
+bool IsUnderWay(const std::optional<double>& sentAt) {
+    if (!sentAt) return false;
+    const double waited = MathLibrary::GetNowInSeconds() - *sentAt;
+    return waited >= 0 && waited < BACKUP_PATIENCE;
 }
 
 }  // namespace
@@ -23,14 +34,27 @@ bool MainThread::SaveAutosave(bool bCheckDelay, WebRequestCallbackDelegate onSuc
                               WebRequestCallbackDelegate onFail) {
     GameDataScript& data = GameDataScript::GetInstance();
     if (bTutorialMode || !data.HasAccount()) return false;
-    // The cloud save that is waiting to be restored must not be replaced by the game that it will replace.
-    const bool bRestoring = onLoadAutosaveCallback || data.GetPData(GameDataScript::LOAD_AUTOSAVE_KEY);
-    if (bCheckDelay && (bRestoring || !IsBackupDue(data))) return false;
+    // The cloud save that is waiting to be restored must not be replaced by the game that it will replace,
+    // not even at the player's request.
+    if (onLoadAutosaveCallback || data.GetPData(GameDataScript::LOAD_AUTOSAVE_KEY)) return false;
+    // Every save tries the backup and several saves can come in one frame, but each backup is the whole game:
+    // one at a time.
+    if (bCheckDelay && (IsUnderWay(backupSentAt_) || !IsBackupDue(data))) return false;
     if (!onSuccess) onSuccess = Bind(this, &MainThread::SaveAutosaveComplete);
 
+    // Only the answer to the latest backup ends the wait: an older one can come late.
+    const unsigned backup = ++backupsSent_;
+    backupSentAt_ = MathLibrary::GetNowInSeconds();
+    const auto answered = [this, backup](WebRequestCallbackDelegate then) {
+        return Bind(this, [this, backup, then = std::move(then)](const std::string& text) {
+            if (backup == backupsSent_) backupSentAt_.reset();
+            if (then) then(text);
+        });
+    };
     Url::Parameters parameters = data.AccountParameters();
     parameters.emplace_back("d", Serialize().ToString());
-    data.GET(GameDataScript::UrlOf("save.php"), parameters, std::move(onSuccess), std::move(onFail));
+    data.GET(GameDataScript::UrlOf("save.php"), parameters, answered(std::move(onSuccess)),
+             answered(std::move(onFail)));
     return true;
 }
 

@@ -162,6 +162,12 @@ TEST_F(TransferTest, AMoveWhoseRestoreFailsIsFinishedByTheNextStart) {
     EXPECT_NE(Get("sd10"), survivors);
     Requests().clear();
     Wait(7);
+    // Nor may the player put it there by hand.
+    CloseNotices();
+    Open("GoToMoreOptions");
+    Open("OnShowSettings");
+    Open("SyncToCloudSave");
+    EXPECT_EQ(TakeNotice()[1], "UPLOADING HAS FAILED");
     EXPECT_TRUE(Requests("save.php").empty());
     Quit();
 
