@@ -19,10 +19,9 @@ T Required(std::optional<T> value, std::string_view key) {
 
 }  // namespace
 
-ServerReply::ServerReply(std::string_view text) : text_(Trim(text)) {
-    // The lenient reader would take a cut-off object as it stands, and find one in a web page's styles.
-    if (text_.ends_with('}')) root_ = Json::ParseObject(text_);
-}
+// The lenient reader would take a cut-off object as it stands, and find one in a web page's styles. What a
+// hosting front adds after the object, such as a comment, is dropped.
+ServerReply::ServerReply(std::string_view text) : text_(Trim(text)), root_(Json::ParseWholeObject(text_)) {}
 
 int ServerReply::Int(std::string_view key) const {
     const int value = Required(root_[key].TryInt(), key);

@@ -20,7 +20,7 @@ public:
 
     /// Nothing but blanks arrived.
     bool IsEmpty() const { return text_.empty(); }
-    /// The text is one whole JSON object. One that was cut off is not.
+    /// The text opens with one whole JSON object. One that was cut off is not.
     bool IsObject() const { return root_.IsObject(); }
     /// An object without an `error`.
     bool IsAccepted() const { return IsObject() && Error().empty(); }

@@ -36,10 +36,14 @@ public:
         while (!rest_.empty()) {
             if (!Step(Take())) return {};
         }
+        bCutOff_ = !open_.empty();
         token_.clear();
         while (!open_.empty()) Close();
         return std::move(root_);
     }
+
+    /// A node was still open at the end of the text.
+    bool IsCutOff() const { return bCutOff_; }
 
 private:
     char Take() {
@@ -164,6 +168,7 @@ private:
     std::string token_;
     std::vector<Json::Member> open_;
     Json root_;
+    bool bCutOff_ = false;
 };
 
 }  // namespace
@@ -175,6 +180,15 @@ Json Json::Parse(std::string_view text) {
 Json Json::ParseObject(std::string_view text) {
     Json root = Parse(text);
     if (!root.IsObject()) return {};
+    return root;
+}
+
+Json Json::ParseWholeObject(std::string_view text) {
+    text = Trim(text);
+    if (!text.starts_with('{')) return {};
+    Reader reader(text);
+    Json root = reader.Read();
+    if (reader.IsCutOff()) return {};
     return root;
 }
 

@@ -12,6 +12,9 @@ namespace ember {
 namespace {
 
 constexpr int SIGNIFICANT_DIGITS = 15;
+constexpr std::string_view INFINITY_TEXT = "Infinity";
+constexpr std::string_view NEGATIVE_INFINITY_TEXT = "-Infinity";
+constexpr std::string_view NOT_A_NUMBER_TEXT = "NaN";
 /// The largest double would round up to a text that no longer reads back.
 constexpr double LARGEST_WRITTEN = 1.79769313486231e308;
 
@@ -71,6 +74,20 @@ std::string NumberText(double value) {
                                        std::chars_format::general, SIGNIFICANT_DIGITS);
     std::replace(buffer.data(), written.ptr, 'e', 'E');
     return {buffer.data(), written.ptr};
+}
+
+std::string StoredNumberText(double value) {
+    if (std::isnan(value)) return std::string(NOT_A_NUMBER_TEXT);
+    if (std::isinf(value)) return std::string(value > 0 ? INFINITY_TEXT : NEGATIVE_INFINITY_TEXT);
+    return NumberText(value);
+}
+
+std::optional<double> ParseStoredNumber(std::string_view text) {
+    using Limits = std::numeric_limits<double>;
+    if (text == NOT_A_NUMBER_TEXT) return Limits::quiet_NaN();
+    if (text == INFINITY_TEXT) return Limits::infinity();
+    if (text == NEGATIVE_INFINITY_TEXT) return -Limits::infinity();
+    return ParseNumber(text);
 }
 
 int ToInt(double value) {

@@ -20,6 +20,12 @@ std::optional<double> ParseNumber(std::string_view text);
 /// this writes: an infinity is written as the largest number, and not-a-number as 0.
 std::string NumberText(double value);
 
+/// The form of a number in the stored settings: NumberText's, and "Infinity", "-Infinity" and "NaN" for what
+/// is not finite.
+std::string StoredNumberText(double value);
+/// Reads what StoredNumberText writes: the three texts exactly as written, or ParseNumber's form.
+std::optional<double> ParseStoredNumber(std::string_view text);
+
 /// Cuts towards zero and saturates; not-a-number gives 0.
 int ToInt(double value);
 std::int64_t ToInt64(double value);

@@ -48,6 +48,17 @@ TEST_F(PurchaseTest, AConfirmedReceiptSetsTheGemsWhetherOrNotTheShopIsOpen) {
     EXPECT_EQ(confirmed, 1);
 }
 
+TEST_F(PurchaseTest, AReceiptConfirmedWithATailFreesTheShop) {
+    Boot(Settled());
+    Buy();
+    Game().SubmitReceipt("paid");
+    Reply(UPLOAD, "{g:250}\n<!-- served by host 7 -->");
+    EXPECT_EQ(Flushed("g"), "250");
+    EXPECT_EQ(Flushed("ur"), "");
+    Buy();
+    EXPECT_EQ(begun, 2);
+}
+
 TEST_F(PurchaseTest, AnUnconfirmedReceiptIsKeptAndBlocksTheShop) {
     for (const HttpResponse& response :
          {HttpResponse::Unreachable(), HttpResponse::Ok(""), HttpResponse::Ok("<p>"),

@@ -109,7 +109,7 @@ TEST_F(SaveTest, ADamagedValueCostsOnlyItselfAndLeavesACopy) {
     } cases[] = {
         {"g", "many", "0"},
         {"e", "1e999", "30"},
-        {"lo", "NaN", "0"},
+        {"lo", "nan", "0"},
         {"pvpbt", "1.5", "200"},
         {"spn", "yes", "1"},
         {"zl", "99", "6"},
@@ -150,6 +150,33 @@ TEST_F(SaveTest, OverflowedAndNegativeStocksAreRepaired) {
     EXPECT_EQ(Flushed("f"), "20000");
     EXPECT_EQ(Flushed("lf"), "9.99E+16");
     for (const char* key : {"m", "lm", "e"}) EXPECT_EQ(Flushed(key), "0") << key;
+}
+
+TEST_F(SaveTest, InfinitiesAndNotANumberAreKeptInTheirForms) {
+    const struct {
+        std::string key, stored, saved;
+    } cases[] = {
+        {"lsrc", "Infinity", "Infinity"},
+        {"g", "-Infinity", "-Infinity"},
+        {"qc", "NaN", "NaN"},
+        {"hxl", R"({"3":"Infinity", "4":"NaN"})", R"({"3":"Infinity", "4":"NaN"})"},
+        {"lf", "Infinity", "9.99E+16"},
+        {"lm", "-Infinity", "0"},
+        {"e", "-Infinity", "0"},
+        {"e", "NaN", "0"},
+        {"e", "Infinity", "Infinity"},
+    };
+    for (const auto& [key, stored, saved] : cases) {
+        SCOPED_TRACE(key + " = " + stored);
+        fakes.settings.copies.clear();
+        Boot(Settled({{key, stored}}));
+        Game().SaveData();
+        EXPECT_EQ(Flushed(key), saved);
+        ASSERT_TRUE(Game().SaveAutosave(false));
+        EXPECT_EQ(Json::Parse(fakes.http.SentTo("save.php").back()["d"])[key].Text(), saved);
+        Boot();
+        EXPECT_THAT(fakes.settings.copies, IsEmpty());
+    }
 }
 
 TEST_F(SaveTest, ADamagedCampIsHeldToItsRangesAndKeepsItsGoodTiles) {

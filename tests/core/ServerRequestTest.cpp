@@ -56,6 +56,20 @@ TEST_F(ServerRequestTest, TheGuardAndTheOverlayHoldUntilTheReply) {
     EXPECT_FALSE(shop.bSubmitting || shop.failure || Game().loadingScreen->IsActive());
 }
 
+TEST_F(ServerRequestTest, WhatAHostingFrontAddsAfterTheReplyIsDropped) {
+    for (const char* tail :
+         {"<!-- served by host 7 -->", "\n<script>var s = {a: \"b\"};</script>", " x:y, [z]"}) {
+        SCOPED_TRACE(tail);
+        shownGems = 0;
+        Shop& shop = OpenShop();
+        Buy(shop.Request());
+        Reply("shop.php", std::string(R"({"error":"", "g":"45"})") + tail);
+        Wait(0.6f);
+        EXPECT_EQ(shownGems, 45);
+        EXPECT_FALSE(shop.failure);
+    }
+}
+
 TEST_F(ServerRequestTest, EveryFailureFreesTheScreenAndTellsThePlayer) {
     const std::string unavailable =
         std::string("CONNECTION ERROR/SERVER IS UNAVAILABLE/") + ServerRequest::CANNOT_CONNECT;
@@ -70,6 +84,9 @@ TEST_F(ServerRequestTest, EveryFailureFreesTheScreenAndTellsThePlayer) {
         {HttpResponse::Ok("{error:Sorry, g:1}"), Kind::Refused, "CONNECTION ERROR/THERE WAS AN ERROR/Sorry"},
         {HttpResponse::Ok("<html></html>"), Kind::Malformed, unavailable},
         {HttpResponse::Ok("{g:1, fp:2"), Kind::Malformed, unavailable},
+        {HttpResponse::Ok("{g:1} {fp:2"), Kind::Malformed, unavailable},
+        {HttpResponse::Ok("{g:1} <!-- } -->"), Kind::Malformed, unavailable},
+        {HttpResponse::Ok("<style>p{g:1}</style>"), Kind::Malformed, unavailable},
         {HttpResponse::Ok("{}"), Kind::Malformed, unavailable},
         {HttpResponse::Ok("{g:99999999999}"), Kind::Malformed, unavailable},
     };

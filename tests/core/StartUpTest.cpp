@@ -164,6 +164,15 @@ TEST_F(CloudTest, TheHourlyBackupIsRepeatedUntilItIsAccepted) {
     EXPECT_EQ(Flushed("_lastUpdatedAutosave"), NumberText(START + 3609));
 }
 
+TEST_F(CloudTest, ABackupAnsweredWithATailIsNotSentAgain) {
+    Boot(Settled());
+    Step(3600);
+    Reply("save.php", "{\"error\":\"\"}\n<!-- served by host 7 -->");
+    Step(30);
+    EXPECT_EQ(Sent("save.php"), 1U);
+    EXPECT_EQ(Flushed("_lastUpdatedAutosave"), NumberText(START + 3600));
+}
+
 TEST_F(CloudTest, NoHourlyBackupReplacesASaveThatWaitsToBeRestored) {
     Boot(Settled({{"_loadAutosave", "1"}, {"_lastUpdatedAutosave", "1"}}));
     Step(3);

@@ -43,6 +43,21 @@ TEST(Json, BrokenTextHasNoRoot) {
     EXPECT_FALSE(Json::ParseObject("[1]"));
 }
 
+TEST(Json, AWholeObjectOpensTheTextAndMayHaveATail) {
+    const std::pair<const char*, const char*> read[] = {
+        {" {a:1}\n", R"({"a":"1"})"},
+        {R"({"g":"45"}<!-- served in 0.02s -->)", R"({"g":"45"})"},
+        {R"({"g":"45"} <script>var s = {a: "{"};</script>)", R"({"g":"45"})"},
+        {"{a:{b:1}} tail: ok, [done]", R"({"a":{"b":"1"}})"},
+    };
+    for (const auto& [text, written] : read)
+        EXPECT_EQ(Json::ParseWholeObject(text).ToString(), written) << text;
+    for (const char* text : {"", "[1]", "<p>{a:1}</p>", "x {a:1}", "{a:1", "{a:{b:1}", "{a:1} {",
+                             "{a:1} <!-- } -->", R"({a:1} it")"}) {
+        EXPECT_FALSE(Json::ParseWholeObject(text)) << text;
+    }
+}
+
 TEST(Json, StrictReadsTellMissingAndMalformedFromZero) {
     const Json root = Json::Parse("{zero:0, real:2.0, list:[7]}");
     EXPECT_EQ(root["zero"].TryInt(), 0);

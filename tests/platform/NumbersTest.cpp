@@ -39,6 +39,26 @@ TEST(Numbers, TextHasFifteenDigitsAndAlwaysReadsBack) {
     EXPECT_GT(ParseNumber(NumberText(std::numeric_limits<double>::max())), 1e308);
 }
 
+TEST(Numbers, StoredNumbersKeepInfinitiesAndNotANumber) {
+    const std::pair<double, const char*> cases[] = {{INFINITE, "Infinity"},
+                                                    {-INFINITE, "-Infinity"},
+                                                    {NOT_A_NUMBER, "NaN"},
+                                                    {-1234.5, "-1234.5"},
+                                                    {9.99e16, "9.99E+16"},
+                                                    {0.00001, "1E-05"},
+                                                    {-0.0, "0"}};
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(StoredNumberText(value), text);
+        const auto back = ParseStoredNumber(text);
+        ASSERT_TRUE(back) << text;
+        EXPECT_EQ(StoredNumberText(*back), text);
+    }
+    EXPECT_EQ(ParseStoredNumber(" 1,000.5 "), 1000.5);
+    for (const char* text : {"", "nan", "inf", "infinity", " Infinity", "+Infinity", "-NaN", "1e999", "x"}) {
+        EXPECT_FALSE(ParseStoredNumber(text)) << text;
+    }
+}
+
 TEST(Numbers, NarrowingSaturates) {
     EXPECT_EQ(ToInt(-2.9), -2);
     EXPECT_EQ(ToInt(3e9), std::numeric_limits<int>::max());

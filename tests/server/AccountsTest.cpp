@@ -51,12 +51,27 @@ TEST_F(Accounts, ADamagedSaveIsRefusedAndTheStoredOneStays) {
                                               R"({"f":true})",
                                               R"({"f":"1", "error":"no"})",
                                               "{\"f\":\"\xff\"}",
+                                              R"({"pvpu":"Ann\ud800"})",
+                                              R"({"pvpu":"\udc00Ann"})",
+                                              R"({"pvpu":"\ud83d\ud83d"})",
+                                              R"({"pvpu":"Ann\ud83d", "f":"\ude00"})",
+                                              R"({"pvpu":"A\u0000nn"})",
                                               std::string("{\"f\":\"1\"}\0}", 11),
                                               std::string(100'000, '['),
                                               R"({"f":")" + std::string(2'000'000, '1') + "\"}"};
     for (const std::string& document : damaged)
         EXPECT_NE(ann.Error("save.php", {{"d", document}}), "") << document.substr(0, 40);
     EXPECT_EQ(ann.Send("load.php").body, SAVE);
+}
+
+TEST_F(Accounts, EveryTextTheGameWritesIsStored) {
+    const Client ann = Device("ann");
+    for (const std::string& document :
+         {std::string(R"({"lsrc":"Infinity", "g":"-Infinity", "qc":"NaN", "hxl":"{\"3\":\"Infinity\"}"})"),
+          std::string(R"({"pvpu":"\ud83d\ude00 Zoë", "lsdb":"C:\\u0000", "ur":"\u00e9"})")}) {
+        ann.Ask("save.php", {{"d", document}});
+        EXPECT_EQ(ann.Send("load.php").body, document);
+    }
 }
 
 TEST_F(Accounts, AForeignDatabaseIsLeftAlone) {

@@ -20,7 +20,7 @@ std::string TextOf(int value) {
 }
 
 std::string TextOf(double value) {
-    return NumberText(value);
+    return StoredNumberText(value);
 }
 
 std::string TextOf(bool bValue) {
@@ -36,8 +36,9 @@ std::optional<bool> ParseFlag(std::string_view text) {
     return number ? std::optional(*number > 0) : std::nullopt;
 }
 
+/// Below 0, -Infinity included, is 0; so is not-a-number, which a stock could never leave again.
 std::optional<double> ParseStock(std::string_view text) {
-    const auto number = ParseNumber(text);
+    const auto number = ParseStoredNumber(text);
     return number ? std::optional(std::max(0.0, *number)) : std::nullopt;
 }
 
@@ -108,7 +109,7 @@ StoredKey StoredKey::Integer(std::string name, int PlayerState::*field, int min,
 }
 
 StoredKey StoredKey::Number(std::string name, double PlayerState::*field) {
-    return FieldKey(std::move(name), field, ParseNumber);
+    return FieldKey(std::move(name), field, ParseStoredNumber);
 }
 
 StoredKey StoredKey::Stock(std::string name, double PlayerState::*field) {
@@ -143,7 +144,7 @@ StoredKey StoredKey::Switch(std::string name, PerRun<bool>& bEnabled, void (Game
 }
 
 StoredKey StoredKey::Table(std::string name, OrderedMap<int, double> PlayerState::*field) {
-    return TableKey(std::move(name), field, ParseNumber);
+    return TableKey(std::move(name), field, ParseStoredNumber);
 }
 
 StoredKey StoredKey::Table(std::string name, OrderedMap<int, int> PlayerState::*field) {

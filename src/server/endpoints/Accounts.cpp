@@ -1,5 +1,8 @@
 #include "data/protocol/Accounts.h"
 
+#include <charconv>
+#include <optional>
+
 #include "data/protocol/Duels.h"
 #include "platform/Numbers.h"
 #include "platform/Strings.h"
@@ -37,11 +40,37 @@ int FindOrOpenAccount(Call& call, std::string_view deviceID, std::string_view to
                                            protocol::MAX_BATTLE_TOKENS));
 }
 
+std::optional<char32_t> Utf16UnitAt(std::string_view text, std::size_t at) {
+    if (text.size() < at + 6 || text.substr(at, 2) != "\\u") return std::nullopt;
+    unsigned unit = 0;
+    const char* digits = text.data() + at + 2;
+    if (std::from_chars(digits, digits + 4, unit, 16).ptr != digits + 4) return std::nullopt;
+    return unit;
+}
+
+/// A \u escape of a valid JSON text that stands for no character: a NUL, or half of a surrogate pair. The
+/// texts of the members would then not be the text that the device had stored.
+bool HasBrokenEscape(std::string_view text) {
+    constexpr auto IsHalf = [](char32_t unit, char32_t first) { return (unit & 0xFC00) == first; };
+    for (std::size_t at = text.find('\\'); at != std::string_view::npos; at = text.find('\\', at)) {
+        const auto unit = Utf16UnitAt(text, at);
+        at += unit ? 6 : 2;
+        if (!unit) continue;
+        if (*unit == 0 || IsHalf(*unit, 0xDC00)) return true;
+        if (IsHalf(*unit, 0xD800)) {
+            const auto second = Utf16UnitAt(text, at);
+            if (!second || !IsHalf(*second, 0xDC00)) return true;
+            at += 6;
+        }
+    }
+    return false;
+}
+
 /// A whole JSON object of texts, as the game writes it. The game's own reader would also accept one that was
 /// cut short, so SQLite's strict one is asked. A member named "error" would make the restore look refused.
 bool IsSaveDocument(Database& db, const std::string& text) {
     if (text.size() > MAX_SAVE || text.find('\0') != std::string::npos || !IsValidUtf8(text)) return false;
-    return db.Exists("SELECT 1 WHERE json_valid(?)", text) &&
+    return db.Exists("SELECT 1 WHERE json_valid(?)", text) && !HasBrokenEscape(text) &&
            !db.Exists("SELECT 1 FROM json_each(?) WHERE type != 'text' OR key = 'error'", text) &&
            Json::ParseObject(text).Count() > 0 && Trim(text).starts_with('{');
 }
