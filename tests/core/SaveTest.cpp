@@ -163,7 +163,7 @@ TEST_F(SaveTest, InfinitiesAndNotANumberAreKeptInTheirForms) {
         {"lf", "Infinity", "9.99E+16"},
         {"lm", "-Infinity", "0"},
         {"e", "-Infinity", "0"},
-        {"e", "NaN", "0"},
+        {"e", "NaN", "NaN"},
         {"e", "Infinity", "Infinity"},
     };
     for (const auto& [key, stored, saved] : cases) {
@@ -177,6 +177,15 @@ TEST_F(SaveTest, InfinitiesAndNotANumberAreKeptInTheirForms) {
         Boot();
         EXPECT_THAT(fakes.settings.copies, IsEmpty());
     }
+}
+
+TEST_F(SaveTest, GasThatIsNotANumberIsKeptUntilARefillFillsIt) {
+    Boot(Settled({{"e", "NaN"}}));
+    Game().SaveData();
+    EXPECT_EQ(Flushed("e"), "NaN");
+    Game().AddEnergy(30);
+    Game().SaveData();
+    EXPECT_EQ(Flushed("e"), "30");
 }
 
 TEST_F(SaveTest, ADamagedCampIsHeldToItsRangesAndKeepsItsGoodTiles) {

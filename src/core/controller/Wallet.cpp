@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "core/MainThread.h"
 #include "data/techs/TrophyData.h"
@@ -32,7 +33,8 @@ void MainThread::AddChemicals(double amount) {
 }
 
 void MainThread::AddEnergy(double amount) {
-    energy = std::max(0.0, energy + amount);
+    // A damaged save can hold gas that is not a number; a refill paid for must still fill the tank.
+    energy = std::max(0.0, (std::isnan(energy) ? 0.0 : energy) + amount);
 }
 
 void MainThread::AddItem(int itemID, double amount) {

@@ -36,10 +36,11 @@ std::optional<bool> ParseFlag(std::string_view text) {
     return number ? std::optional(*number > 0) : std::nullopt;
 }
 
-/// Below 0, -Infinity included, is 0; so is not-a-number, which a stock could never leave again.
+/// Below 0, -Infinity included, is 0. Not-a-number is kept as stored, like any other value.
 std::optional<double> ParseStock(std::string_view text) {
     const auto number = ParseStoredNumber(text);
-    return number ? std::optional(std::max(0.0, *number)) : std::nullopt;
+    if (!number) return std::nullopt;
+    return *number < 0 ? 0.0 : *number;
 }
 
 std::optional<double> ParseResource(std::string_view text) {
