@@ -1,4 +1,10 @@
+#include <limits>
+#include <random>
+#include <set>
+
 #include "core/CoreTest.h"
+#include "core/save/StoredKeys.h"
+#include "data/survivors/SurvivorDB.h"
 #include "platform/Strings.h"
 
 namespace ember {
@@ -246,6 +252,216 @@ TEST_F(SaveTest, AResetStoresANewGameAndStopsTheClock) {
     const Stored expected = {{"g", "0"}, {"sla", "0"}, {"h1", "0"}, {"tm", "1"}, {"lo", "0"}, {"bgm", "0"}};
     for (const auto& [key, value] : expected) EXPECT_EQ(Flushed(key), value) << key;
     EXPECT_EQ(Game().GetTotalSurvivors(), 1);
+}
+
+/// The keys whose texts differ, each as `key: "this" for "that"`.
+std::string Differences(const Stored& these, const Stored& those) {
+    const auto textOf = [](const Stored& values, const std::string& key) {
+        const auto found = values.find(key);
+        return found == values.end() ? "none" : '"' + found->second + '"';
+    };
+    std::set<std::string> keys;
+    for (const Stored* values : {&these, &those}) {
+        for (const auto& [key, value] : *values) keys.insert(key);
+    }
+    std::vector<std::string> differences;
+    for (const std::string& key : keys) {
+        const std::string text = textOf(these, key);
+        const std::string other = textOf(those, key);
+        if (text != other) differences.push_back(key + ": " + text + " for " + other);
+    }
+    return Join(differences, ", ");
+}
+
+/// Plays changes of every kind at random, and saves now and then.
+class EverySaveTest : public SaveTest {
+protected:
+    using Change = std::function<void()>;
+
+    /// The game's own chances too, so that a failure comes again.
+    void Seed(unsigned seed) {
+        random_.seed(seed);
+        MathLibrary::Seed(seed);
+    }
+    /// Any number below `count`.
+    int Below(std::size_t count) { return static_cast<int>(random_() % count); }
+    template <class List>
+    const auto& Pick(const List& list) {
+        return list[static_cast<std::size_t>(Below(std::size(list)))];
+    }
+    /// Including those whose texts differ while they compare equal, or do not compare equal to themselves.
+    double Number() {
+        using Limits = std::numeric_limits<double>;
+        return Pick(std::array{0.0, -0.0, 1.5, 2.0, 1E+17, Limits::quiet_NaN(), Limits::infinity()});
+    }
+
+    RoomData& AnyCamp() { return Game().allRoomData.at(Pick(CampIDs())); }
+    /// Null for a camp whose tiles are not laid out.
+    Tile* AnyTile() { return AnyTile(AnyCamp()); }
+    Tile* AnyTile(RoomData& camp) {
+        TileTable& tiles = camp.tiles;
+        return tiles.empty() ? nullptr : &std::next(tiles.begin(), Below(tiles.size()))->second;
+    }
+    /// Null once the last has gone.
+    SurvivorData* AnySurvivor() {
+        auto& survivors = Game().survivorData;
+        return survivors.empty() ? nullptr : &std::next(survivors.begin(), Below(survivors.size()))->second;
+    }
+    std::vector<int> CampIDs() const {
+        std::vector<int> ids;
+        for (const auto& [roomID, room] : Game().allRoomData) ids.push_back(roomID);
+        return ids;
+    }
+
+    /// The restore of a backup taken earlier in the run, by way of the loading scene.
+    void Restore(const std::string& document) {
+        Game().GoToLoadAutosaveScene();
+        Wait(3);
+        Reply("check.php", "7;secret;0;1;26");
+        Reply("load.php", document);
+    }
+
+private:
+    std::mt19937 random_;
+};
+
+TEST_F(EverySaveTest, ASaveStoresWhatMakingEveryTextAgainWould) {
+    std::string backup;
+    const std::vector<std::pair<std::string, Change>> changes = {
+        {"a stock", [&] { Game().AddFood(Number()); }},
+        {"a number", [&] { Game().gems = Number(); }},
+        {"a derived total", [&] { Game().totalStorage = Number(); }},
+        {"an integer", [&] { Game().SetZoomLevel(Below(7)); }},
+        {"a flag", [&] { Game().bFbLiked = !Game().bFbLiked; }},
+        {"a text",
+         [&] {
+             Game().SetUsername(Pick(std::array{"", " ", "Ember", "a|b", "Ember "}));
+         }},
+        {"a sound switch", [&] { GameDataScript::GetInstance().SetSFXEnabled(Below(2) == 0); }},
+        {"an item",
+         [&] {
+             Game().SetItemQty(Pick(std::array{1, 101, 102}), Number());
+         }},
+        {"a table emptied", [&] { Game().lootQuantities.Clear(); }},
+        {"a tech", [&] { Game().UpgradeTech(1001 + Below(3)); }},
+        {"a hero's experience",
+         [&] {
+             Game().AddHeroXp(Pick(std::array{3, 16}), 1);
+         }},
+        {"the hero team", [&] { Game().GetTeamData().heroID2 = Below(3); }},
+        {"a mission started",
+         [&] {
+             Game().StartQuest(Below(5), {1, Number(), Below(100), 9});
+         }},
+        {"a mission changed in place",
+         [&] {
+             auto& quest = Game().activeQuests.at(static_cast<std::size_t>(Below(5)));
+             if (!quest) return;
+             if (Below(2) == 0) {
+                 ++(*quest.*Pick(std::array{&ActiveQuestData::questID, &ActiveQuestData::successChance}));
+             } else {
+                 ++(*quest.*Pick(std::array{&ActiveQuestData::attackPower, &ActiveQuestData::timeEnd}));
+             }
+         }},
+        {"a mission ended", [&] { Game().EndQuest(Below(5)); }},
+        {"a survivor levelled",
+         [&] {
+             if (const SurvivorData* survivor = AnySurvivor())
+                 Game().UpgradeSurvivor(survivor->survivorID, 1 + Below(100));
+         }},
+        {"a survivor changed in place",
+         [&] {
+             using S = SurvivorData;
+             constexpr std::array fields = {&S::firstNameID,  &S::lastNameID, &S::classID, &S::rarity,
+                                            &S::level,        &S::faceID,     &S::hairID,  &S::statFood,
+                                            &S::statMaterial, &S::statAP,     &S::statSP};
+             if (SurvivorData* survivor = AnySurvivor()) ++(survivor->*Pick(fields));
+         }},
+        {"a survivor joins",
+         [&] {
+             const int roomID = Pick(CampIDs());
+             Game().AddSurvivor(SurvivorDB::GetInstance().MakeSurvivor(Game().GetNextSurvivorID(roomID), 1));
+         }},
+        {"a survivor joins under an id of another form, as a stored game may hold",
+         [&] {
+             const std::string id = "0" + Game().GetNextSurvivorID(Pick(CampIDs()));
+             Game().AddSurvivor(SurvivorDB::GetInstance().MakeSurvivor(id, 1));
+         }},
+        {"a survivor leaves",
+         [&] {
+             if (const SurvivorData* survivor = AnySurvivor()) Game().RemoveSurvivor(*survivor);
+         }},
+        {"a camp's tiles laid out", [&] { AnyCamp().InitTiles(); }},
+        {"a tile changed in place",
+         [&] {
+             constexpr std::array fields = {&Tile::floorID, &Tile::buildingID, &Tile::buildingLevel,
+                                            &Tile::buildingIDReplace};
+             if (Tile* tile = AnyTile()) ++(tile->*Pick(fields));
+         }},
+        {"a tile claimed in place",
+         [&] {
+             if (Tile* tile = AnyTile()) tile->SetState(Tile::STATE_CLAIMED);
+         }},
+        {"a building timer",
+         [&] {
+             if (Tile* tile = AnyTile())
+                 tile->SetBuildingEndTime(
+                     tile->GetBuildingEndTime() > 0 ? 0 : MathLibrary::GetNowInSeconds() + 60);
+         }},
+        {"a camp saved on its own and changed back",
+         [&] {
+             RoomData& camp = AnyCamp();
+             Tile* tile = AnyTile(camp);
+             if (!tile) return;
+             Game().currentRoomID = camp.roomID;
+             ++tile->buildingLevel;
+             Game().SaveCurrentRoomData();
+             --tile->buildingLevel;
+         }},
+        {"a camp's population", [&] { Game().UpgradePopulation(Pick(CampIDs())); }},
+        {"a camp changed in place",
+         [&] {
+             ++(AnyCamp().*Pick(std::array{&RoomData::expansionLevel, &RoomData::autoInc}));
+         }},
+        {"a camp founded",
+         [&] {
+             if (Game().totalRooms < PlayerState::MAX_ROOMS) Game().UnlockRoom(Game().totalRooms);
+         }},
+        {"a new colony", [&] { Game().PerformSoftReset(true); }},
+        {"a tick", [&] { Step(MainThread::GAME_TICK); }},
+        {"another writer",
+         [&] {
+             fakes.settings.values[Pick(std::array{"g", "sd0", "rd0", "qis0"})] = "1";
+         }},
+        {"a backup taken", [&] { backup = Game().Serialize().ToString(); }},
+        {"a restart", [&] { Boot(); }},
+        {"a reset, and a restart",
+         [&] {
+             Game().ResetData();
+             Boot();
+         }},
+        {"a restore", [&] { Restore(backup); }},
+    };
+
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Seed(seed);
+        Boot(Settled({{"tr", "3"}, {"rd1", "1:3:2:4:1:"}, {"rd2", "2:1:1:1:1:"}, {"sd1", LEADER_OF_CAMP_1}}));
+        backup = Game().Serialize().ToString();
+        std::vector<std::string> trace;
+        for (int step = 0; step < 1000; ++step) {
+            const auto& [name, change] = Pick(changes);
+            trace.push_back(name);
+            change();
+            if (Below(4) != 0) continue;
+            Game().SaveData();
+            const Stored saved = fakes.settings.values;
+            StoredKeys::WriteAll(Game());
+            ASSERT_TRUE(fakes.settings.values == saved)
+                << "a save stored " << Differences(saved, fakes.settings.values)
+                << "\nafter: " << Join(trace, ", ");
+        }
+    }
 }
 
 }  // namespace

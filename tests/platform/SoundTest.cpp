@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <span>
 
 #include "platform/sound/SoundBook.h"
@@ -59,6 +60,26 @@ TEST(Sound, EveryTrackLastsAMinuteWithoutAGap) {
             EXPECT_GT(Peak(Stretch(samples).subspan(second * SAMPLE_RATE, SAMPLE_RATE)), 0.02) << second;
         }
     }
+}
+
+/// Of the samples' bytes, low byte first.
+std::uint64_t Checksum(Stretch samples) {
+    std::uint64_t sum = 0xcbf29ce484222325;
+    for (const std::int16_t sample : samples) {
+        const auto bits = static_cast<std::uint16_t>(sample);
+        for (const auto byte : {bits & 0xFF, bits >> 8})
+            sum = (sum ^ static_cast<std::uint64_t>(byte)) * 0x100000001b3;
+    }
+    return sum;
+}
+
+/// However a track is made, it must sound the same, to the sample. A change to a score or an instrument
+/// changes its sum, which is then taken again.
+TEST(Sound, EveryTrackComesOutTheSameToTheSample) {
+    const std::pair<const char*, std::uint64_t> tracks[] = {
+        {"bgm1", 0xd552803dbed77f33}, {"bgm2", 0x35681f65bda697ee}, {"bgm3", 0x85f47b5af3650f7e}};
+    for (const auto& [clip, sum] : tracks)
+        EXPECT_EQ(Checksum(SoundBook("assets/sound").Render(clip)), sum) << clip;
 }
 
 TEST(Sound, AnUnknownClipIsSilence) {

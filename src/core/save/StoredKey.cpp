@@ -5,6 +5,7 @@
 #include "core/MainThread.h"
 #include "core/save/SaveRepair.h"
 #include "core/save/StoredKeys.h"
+#include "data/FieldImage.h"
 #include "platform/Lookup.h"
 #include "platform/Numbers.h"
 
@@ -56,7 +57,8 @@ StoredKey FieldKey(std::string name, Value PlayerState::*field, Parse parse) {
                     const std::optional<Value> value = parse(text);
                     game.*field = value ? *value : PlayerState().*field;
                     return value.has_value();
-                }};
+                },
+            .image = [field](const MainThread& game, FieldImage& image) { image << game.*field; }};
 }
 
 template <class Value, class Parse>
@@ -78,7 +80,11 @@ StoredKey TableKey(std::string name, OrderedMap<int, Value> PlayerState::*field,
         }
         return bWhole;
     };
-    return {std::move(name), write, read};
+    const auto image = [field](const MainThread& game, FieldImage& image) {
+        image << (game.*field).size();
+        for (const auto& [id, value] : game.*field) image << id << value;
+    };
+    return {.name = std::move(name), .write = write, .read = read, .image = image};
 }
 
 bool ReadSurvivors(MainThread& game, const std::string& text) {
@@ -141,7 +147,10 @@ StoredKey StoredKey::Switch(std::string name, PerRun<bool>& bEnabled, void (Game
         if (bOn) (GameDataScript::GetInstance().*set)(*bOn);
         return bOn.has_value();
     };
-    return {std::move(name), [&bEnabled](const MainThread&) { return TextOf(*bEnabled); }, read};
+    return {.name = std::move(name),
+            .write = [&bEnabled](const MainThread&) { return TextOf(*bEnabled); },
+            .read = read,
+            .image = [&bEnabled](const MainThread&, FieldImage& image) { image << *bEnabled; }};
 }
 
 StoredKey StoredKey::Table(std::string name, OrderedMap<int, double> PlayerState::*field) {
@@ -162,7 +171,10 @@ StoredKey StoredKey::Hero(std::string name, int TeamData::*field) {
         game.teamData.*field = heroID.value_or(0);
         return heroID.has_value();
     };
-    return {std::move(name), [field](const MainThread& game) { return TextOf(game.teamData.*field); }, read};
+    return {.name = std::move(name),
+            .write = [field](const MainThread& game) { return TextOf(game.teamData.*field); },
+            .read = read,
+            .image = [field](const MainThread& game, FieldImage& image) { image << game.teamData.*field; }};
 }
 
 StoredKey StoredKey::Room(int roomID) {
@@ -178,7 +190,13 @@ StoredKey StoredKey::Room(int roomID) {
         game.allRoomData.emplace(roomID, std::move(*room));
         return bWhole;
     };
-    return {StoredKeys::RoomKey(roomID), write, read, roomID};
+    const auto image = [roomID](const MainThread& game, FieldImage& image) {
+        const RoomData* room = FindIn(game.allRoomData, roomID);
+        image << (room != nullptr);
+        if (room) room->AddSavedFields(image);
+    };
+    return {
+        .name = StoredKeys::RoomKey(roomID), .write = write, .read = read, .image = image, .roomID = roomID};
 }
 
 StoredKey StoredKey::Survivors(int roomID) {
@@ -193,11 +211,32 @@ StoredKey StoredKey::Survivors(int roomID) {
         const auto oldLayout = GameDataScript::GetInstance().GetPData(SURVIVORS_KEY);
         return (oldLayout && SaveRepair::IsWholeObject(*oldLayout)) || ReadSurvivors(game, text);
     };
-    return {SURVIVORS_KEY + TextOf(roomID), write, read, roomID};
+    // A camp's survivors lie side by side in the map, under the camp's number and a colon, and walking
+    // them is much quicker than looking each one up. Any other in the list is looked up.
+    const auto image = [roomID, ownIDs = TextOf(roomID) + ":"](const MainThread& game, FieldImage& image) {
+        const auto* ids = game.GetRoomSurvivors(roomID);
+        image << (ids ? ids->size() : 0);
+        if (!ids) return;
+        for (const std::string& id : *ids) image << id;
+        for (const std::string& id : *ids) {
+            if (!id.starts_with(ownIDs)) game.survivorData.at(id).AddSavedFields(image << id);
+        }
+        const auto& all = game.survivorData;
+        for (auto own = all.lower_bound(ownIDs); own != all.end() && own->first.starts_with(ownIDs); ++own)
+            own->second.AddSavedFields(image << own->first);
+    };
+    return {.name = SURVIVORS_KEY + TextOf(roomID),
+            .write = write,
+            .read = read,
+            .image = image,
+            .roomID = roomID};
 }
 
 StoredKey StoredKey::OldSurvivors() {
-    return {SURVIVORS_KEY, [](const MainThread&) { return ""; }, ReadSurvivors};
+    return {.name = SURVIVORS_KEY,
+            .write = [](const MainThread&) { return ""; },
+            .read = ReadSurvivors,
+            .image = [](const MainThread&, FieldImage&) {}};
 }
 
 StoredKey StoredKey::Quest(int slot) {
@@ -210,7 +249,12 @@ StoredKey StoredKey::Quest(int slot) {
         quest = ActiveQuestData::Parse(text);
         return quest.has_value();
     };
-    return {"qis" + TextOf(slot), write, read};
+    const auto image = [slot](const MainThread& game, FieldImage& image) {
+        const ActiveQuestData* quest = game.GetActiveQuest(slot);
+        image << (quest != nullptr);
+        if (quest) quest->AddSavedFields(image);
+    };
+    return {.name = "qis" + TextOf(slot), .write = write, .read = read, .image = image};
 }
 
 StoredKey StoredKey::OnThisDevice() && {

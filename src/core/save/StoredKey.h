@@ -8,6 +8,7 @@
 
 namespace ember {
 
+class FieldImage;
 class GameDataScript;
 class MainThread;
 class TeamData;
@@ -20,6 +21,9 @@ struct StoredKey {
     /// Takes what it can from a text that is not blank; false when that was not all. Empty for a key that is
     /// only written.
     std::function<bool(MainThread&, const std::string&)> read;
+    /// Adds every field that `write` makes its text of, so that the text is made again only when one of
+    /// them has changed.
+    std::function<void(const MainThread&, FieldImage&)> image;
     /// The key is in use only while `totalRooms` reaches this camp.
     int roomID = 0;
     bool bInCloud = true;

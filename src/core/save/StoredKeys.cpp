@@ -5,6 +5,7 @@
 
 #include "core/MainThread.h"
 #include "core/save/StoredKey.h"
+#include "data/FieldImage.h"
 
 namespace ember::StoredKeys {
 namespace {
@@ -113,6 +114,19 @@ const std::vector<Key>& Table() {
     return TABLE;
 }
 
+/// What a write last stored under a key of the table, and the fields that it made the text of.
+struct Written {
+    FieldImage fields;
+    std::string text;
+};
+
+/// One for each key of the table, in its order. They hold for whichever game is written, since a text is
+/// taken as it stands only while the settings still hold it and its fields are those it was made of.
+std::vector<Written>& LastWrites() {
+    static std::vector<Written> LAST(Table().size());
+    return LAST;
+}
+
 /// The keys of an earlier colony's further camps stay where they are, unused.
 bool IsInUse(const Key& key, const State& state) {
     return key.roomID < state.totalRooms;
@@ -138,6 +152,27 @@ std::string RoomKey(int roomID) {
 }
 
 void Write(const MainThread& game) {
+    GameDataScript& data = GameDataScript::GetInstance();
+    const std::vector<Key>& table = Table();
+    std::vector<Written>& last = LastWrites();
+    FieldImage fields;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const Key& key = table[i];
+        if (!IsInUse(key, game)) continue;
+        fields.Clear();
+        key.image(game, fields);
+        Written& written = last[i];
+        // A text that something else has stored meanwhile (a restore, the camp's own save, other settings) is
+        // written over, as is a blank one, which reads as none.
+        if (fields == written.fields && !written.text.empty() && data.GetPData(key.name) == written.text)
+            continue;
+        written.text = key.write(game);
+        data.SetPData(key.name, written.text);
+        std::swap(written.fields, fields);
+    }
+}
+
+void WriteAll(const MainThread& game) {
     GameDataScript& data = GameDataScript::GetInstance();
     for (const Key& key : Table()) {
         if (IsInUse(key, game)) data.SetPData(key.name, key.write(game));

@@ -18,7 +18,11 @@ inline constexpr const char* SPECIAL_DEAL_KEY = "lsdb";
 inline constexpr const char* RANDOM_DEAL_KEY = "lrdb";
 std::string RoomKey(int roomID);
 
+/// Makes the text only of a key whose fields have changed since it was last written, or whose stored
+/// text is not that one.
 void Write(const MainThread& game);
+/// Makes every key's text again: what Write stores, at the price of all the texts.
+void WriteAll(const MainThread& game);
 /// Reads the keys that are present. False when something was damaged, and was skipped or took its default.
 bool Read(MainThread& game);
 /// Changes a key of whichever game is read next, in this run or a later one, restored or not.

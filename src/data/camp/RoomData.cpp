@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "data/FieldImage.h"
 #include "data/Player.h"
 #include "data/RecordFields.h"
 #include "data/Rows.h"
@@ -65,6 +66,11 @@ std::string RoomData::Serialize() const {
         if (tile.IsClaimed()) claimed.push_back(tile.Serialize());
     }
     return record + Join(claimed, {&TILE_SEPARATOR, 1});
+}
+
+void RoomData::AddSavedFields(FieldImage& image) const {
+    image << roomID << mapID << expansionLevel << populationLevel << autoInc << tiles.size();
+    for (const auto& [cell, tile] : tiles) tile.AddSavedFields(image);
 }
 
 std::optional<RoomData> RoomData::Parse(std::string_view data) {

@@ -11,6 +11,7 @@
 
 namespace ember {
 
+class FieldImage;
 struct MapData;
 class SurvivorData;
 
@@ -60,6 +61,8 @@ public:
     RoomData& operator=(RoomData&&) = default;
 
     std::string Serialize() const;
+    /// Every field that Serialize reads, for telling cheaply whether the record would be written otherwise.
+    void AddSavedFields(FieldImage& image) const;
     /// None for a text that is not a camp's record. A broken tile record costs only that cell, which keeps
     /// what the map has on it.
     static std::optional<RoomData> Parse(std::string_view data);

@@ -1,7 +1,9 @@
 #include "data/camp/Tile.h"
 
+#include <array>
 #include <utility>
 
+#include "data/FieldImage.h"
 #include "data/RecordFields.h"
 #include "data/camp/BuildingDB.h"
 #include "data/camp/MapData.h"
@@ -126,6 +128,11 @@ std::string Tile::Serialize() const {
         record += SEPARATOR + std::to_string(buildingIDReplace) + SEPARATOR + NumberText(buildingEndTime);
     }
     return record;
+}
+
+void Tile::AddSavedFields(FieldImage& image) const {
+    const std::array numbers{state, floorID, cellID, buildingID, buildingLevel, buildingIDReplace};
+    image << std::span<const int>(numbers) << buildingEndTime;
 }
 
 bool Tile::Parse(TileTable& tiles, std::string_view data) {

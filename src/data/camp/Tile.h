@@ -13,6 +13,7 @@
 
 namespace ember {
 
+class FieldImage;
 class Tile;
 /// A camp's tiles by cell. A tile keeps its address for as long as it lives.
 using TileTable = std::map<int, Tile>;
@@ -111,6 +112,8 @@ public:
 
     /// Empty unless the tile is claimed.
     std::string Serialize() const;
+    /// Every field that Serialize reads, for telling cheaply whether the record would be written otherwise.
+    void AddSavedFields(FieldImage& image) const;
     /// Applies a record to the tile of its cell, if `tiles` has one. False, and no change, for a broken
     /// record.
     static bool Parse(TileTable& tiles, std::string_view data);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/FieldImage.h"
 #include "data/MathLibrary.h"
 #include "data/Player.h"
 #include "data/RecordFields.h"
@@ -116,6 +117,10 @@ std::string ActiveQuestData::Serialize() const {
     return Join({std::to_string(questID), NumberText(attackPower), std::to_string(successChance),
                  NumberText(timeEnd)},
                 ";");
+}
+
+void ActiveQuestData::AddSavedFields(FieldImage& image) const {
+    image << questID << attackPower << successChance << timeEnd;
 }
 
 bool ActiveQuestData::RollForSuccess() const {

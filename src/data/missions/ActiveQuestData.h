@@ -9,6 +9,8 @@
 
 namespace ember {
 
+class FieldImage;
+
 /// What a mission won: quantities by loot id or by one of LootData's reward keys, highest key first.
 using RewardList = std::map<int, double, ReverseComparer<int>>;
 
@@ -22,6 +24,8 @@ struct ActiveQuestData {
     /// Nothing when the record is malformed or names no mission of the catalog.
     static std::optional<ActiveQuestData> Parse(std::string_view serialData);
     std::string Serialize() const;
+    /// Every field that Serialize reads, for telling cheaply whether the record would be written otherwise.
+    void AddSavedFields(FieldImage& image) const;
 
     bool RollForSuccess() const;
     /// Rolls the rewards of a won mission, credits them to the player and lists them.

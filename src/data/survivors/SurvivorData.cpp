@@ -1,8 +1,10 @@
 // A survivor's record, yields and prices. Perks and looks have files of their own.
 #include "data/survivors/SurvivorData.h"
 
+#include <algorithm>
 #include <array>
 
+#include "data/FieldImage.h"
 #include "data/RecordFields.h"
 #include "data/Rows.h"
 #include "data/techs/TechData.h"
@@ -98,6 +100,12 @@ std::string SurvivorData::Serialize() const {
     std::string record = survivorID;
     for (const auto field : SAVED_NUMBERS) record += SEPARATOR + std::to_string(this->*field);
     return record;
+}
+
+void SurvivorData::AddSavedFields(FieldImage& image) const {
+    std::array<int, SAVED_NUMBERS.size()> numbers{};
+    std::ranges::transform(SAVED_NUMBERS, numbers.begin(), [this](auto field) { return this->*field; });
+    image << survivorID << std::span<const int>(numbers);
 }
 
 std::optional<SurvivorData> SurvivorData::Parse(std::string_view data) {

@@ -12,6 +12,8 @@
 
 namespace ember {
 
+class FieldImage;
+
 /// One survivor, and the formulas of what survivors yield and cost.
 /// A class that the game does not know counts as the leader's, and an unknown rarity as common.
 class SurvivorData {
@@ -83,6 +85,8 @@ public:
     int lastPerkLevelReq = 0;
 
     std::string Serialize() const;
+    /// Every field that Serialize reads, for telling cheaply whether the record would be written otherwise.
+    void AddSavedFields(FieldImage& image) const;
     /// None for a text that is not a survivor's record.
     static std::optional<SurvivorData> Parse(std::string_view data);
 

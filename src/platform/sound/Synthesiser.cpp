@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 
+#include "platform/Numbers.h"
 #include "platform/sound/Voice.h"
 
 namespace ember {
@@ -23,10 +24,14 @@ constexpr double ECHO_FLOOR = 0.001;
 /// Keeps a dying echo clear of the subnormal numbers, on which processors crawl.
 constexpr float HUM = 1e-12F;
 
-struct Mix {
-    Wave direct;
-    Wave toRoom;
-};
+/// The echo of a long track is worked out a piece at a time, so that what the notes send to the room is never
+/// held for the whole track: its making needs a quarter less memory. A note is played again for each piece
+/// that it sounds in.
+constexpr double LONGEST_PIECE = 60;
+
+/// The notes of a score that sound the same, by instrument, key and length. Music repeats itself, so each
+/// is played once and then copied.
+using Alike = std::map<std::tuple<std::size_t, int, std::size_t>, std::vector<const Note*>>;
 
 double Duration(const Score& score) {
     double end = 0;
@@ -36,28 +41,40 @@ double Duration(const Score& score) {
     return end + score.room;
 }
 
-Mix MixNotes(const Score& score) {
-    const std::size_t size = SampleCount(Duration(score));
-    Mix mix{.direct = Wave(size), .toRoom = Wave(size)};
-    // Music repeats itself, so each different note is played once and then copied.
-    std::map<std::tuple<std::size_t, int, std::size_t>, std::vector<const Note*>> alike;
+Alike FindAlike(const Score& score) {
+    Alike alike;
     for (const Note& note : score.notes)
         alike[{note.instrument, note.key, SampleCount(note.length)}].push_back(&note);
+    return alike;
+}
+
+/// Adds the samples from `from` to `to` of every note to `direct`, and what they send to the room to
+/// `toRoom`, which starts at `from`; without `toRoom`, nothing is sent.
+void MixNotes(const Score& score, const Alike& alike, std::size_t from, std::size_t to, Wave& direct,
+              Wave* toRoom) {
+    const std::size_t size = direct.size();
     for (const auto& [kind, notes] : alike) {
         const Instrument& instrument = score.instruments[notes[0]->instrument];
+        const std::size_t length = NoteSampleCount(instrument, notes[0]->length);
+        const auto span = [&](const Note* note) {
+            const std::size_t first = SampleCount(note->start);
+            return std::pair(std::max(first, from), std::min(first + std::min(length, size - first), to));
+        };
+        if (std::ranges::none_of(notes,
+                                 [&](const Note* note) { return span(note).first < span(note).second; }))
+            continue;
         const Wave wave = PlayNote(instrument, notes[0]->key, notes[0]->length);
         for (const Note* note : notes) {
             const std::size_t first = SampleCount(note->start);
-            const std::size_t count = std::min(wave.size(), size - first);
+            const auto [begin, end] = span(note);
             const auto level = static_cast<float>(instrument.level * note->strength);
             const auto echo = static_cast<float>(level * instrument.echo);
-            for (std::size_t i = 0; i < count; ++i) {
-                mix.direct[first + i] += level * wave[i];
-                mix.toRoom[first + i] += echo * wave[i];
+            for (std::size_t i = begin; i < end; ++i) {
+                direct[i] += level * wave[i - first];
+                if (toRoom) (*toRoom)[i - from] += echo * wave[i - first];
             }
         }
     }
-    return mix;
 }
 
 /// Gives back what was put in so many samples ago.
@@ -104,19 +121,47 @@ float Scatter(DelayLine& line, float sample) {
     return delayed - SCATTER * fed;
 }
 
-/// Sample by sample, since a track's echo as a wave of its own would take many megabytes.
-Wave InRoom(Mix mix, double room) {
-    if (room <= 0) return std::move(mix.direct);
-    std::vector<Walls> walls;
-    for (const std::size_t delay : WALL_DELAYS) walls.emplace_back(delay, room);
-    std::vector<DelayLine> scatterers(std::begin(SCATTER_DELAYS), std::end(SCATTER_DELAYS));
-    for (std::size_t i = 0; i < mix.direct.size(); ++i) {
-        float echo = 0;
-        for (Walls& pair : walls) echo += pair.Reflect(mix.toRoom[i]);
-        for (DelayLine& line : scatterers) echo = Scatter(line, echo);
-        mix.direct[i] += echo;
+/// Walls and scatterers, which keep what is still ringing from one piece of a track to the next.
+class Room {
+public:
+    explicit Room(double room) : scatterers_(std::begin(SCATTER_DELAYS), std::end(SCATTER_DELAYS)) {
+        for (const std::size_t delay : WALL_DELAYS) walls_.emplace_back(delay, room);
     }
-    return std::move(mix.direct);
+
+    /// Sample by sample, since a track's echo as a wave of its own would take many megabytes.
+    void AddEcho(const Wave& toRoom, float* direct) {
+        for (std::size_t i = 0; i < toRoom.size(); ++i) {
+            float echo = 0;
+            for (Walls& pair : walls_) echo += pair.Reflect(toRoom[i]);
+            for (DelayLine& line : scatterers_) echo = Scatter(line, echo);
+            direct[i] += echo;
+        }
+    }
+
+private:
+    std::vector<Walls> walls_;
+    std::vector<DelayLine> scatterers_;
+};
+
+Wave Play(const Score& score) {
+    const double duration = Duration(score);
+    const Alike alike = FindAlike(score);
+    Wave direct(SampleCount(duration));
+    if (score.room <= 0) {
+        MixNotes(score, alike, 0, direct.size(), direct, nullptr);
+        return direct;
+    }
+    const auto pieces = static_cast<std::size_t>(std::max(1, ToInt(std::ceil(duration / LONGEST_PIECE))));
+    const std::size_t pieceSize = (direct.size() + pieces - 1) / pieces;
+    Room room(score.room);
+    Wave toRoom;
+    for (std::size_t from = 0; from < direct.size(); from += pieceSize) {
+        const std::size_t to = std::min(direct.size(), from + pieceSize);
+        toRoom.assign(to - from, 0);
+        MixNotes(score, alike, from, to, direct, &toRoom);
+        room.AddEcho(toRoom, direct.data() + from);
+    }
+    return direct;
 }
 
 Samples Level(const Wave& wave, double peak) {
@@ -133,8 +178,7 @@ Samples Level(const Wave& wave, double peak) {
 }  // namespace
 
 Samples Synthesise(const Score& score) {
-    const Wave wave = InRoom(MixNotes(score), score.room);
-    return Level(wave, score.peak);
+    return Level(Play(score), score.peak);
 }
 
 }  // namespace ember

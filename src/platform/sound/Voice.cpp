@@ -99,8 +99,12 @@ std::size_t SampleCount(double seconds) {
     return static_cast<std::size_t>(ToInt(std::round(seconds * SAMPLE_RATE)));
 }
 
+std::size_t NoteSampleCount(const Instrument& instrument, double seconds) {
+    return SampleCount(seconds + instrument.release);
+}
+
 Wave PlayNote(const Instrument& instrument, int key, double seconds) {
-    Wave wave(SampleCount(seconds + instrument.release));
+    Wave wave(NoteSampleCount(instrument, seconds));
     for (const Partial& partial : instrument.partials) AddPartial(wave, instrument, partial, key);
     AddNoise(wave, instrument, key);
     Ease(wave.begin(), std::min(wave.size(), SampleCount(instrument.attack)));
