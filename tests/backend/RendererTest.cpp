@@ -142,7 +142,7 @@ TEST_F(Rendering, FiguresFarApartAreDrawnApart) {
     EXPECT_LT(pixels, 2000U);
 }
 
-/// Figures that walk, stop a while and walk on, puffs that come and go and fade, over things that stand
+/// Figures that walk, stop a while and walk on, and puffs that come and go and fade, among things that stand
 /// still: each frame, what was drawn of it by parts is what a renderer that draws it whole makes of it.
 TEST_F(Rendering, AFrameDrawnByPartsIsTheFrameDrawnWhole) {
     const char* const sprites[] = {"framed", "halves", "disc"};
@@ -151,10 +151,11 @@ TEST_F(Rendering, AFrameDrawnByPartsIsTheFrameDrawnWhole) {
         const auto between = [&](float low, float high) {
             return std::uniform_real_distribution<float>(low, high)(noise);
         };
-        const auto any = [&]() {
-            DrawItem item = Item(Kind::Picture, {between(-50, 600), between(-50, 1100), between(10, 150), 0},
-                                 sprites[noise() % 3]);
-            item.rect.height = item.rect.width * between(0.5F, 2);
+        const auto any = [&](float largest) {
+            const float width = between(8, largest);
+            DrawItem item =
+                Item(Kind::Picture, {between(-20, 620), between(-20, 1120), width, 0}, sprites[noise() % 3]);
+            item.rect.height = width * between(0.5F, 2);
             if (noise() % 4 == 0) item.rotation = between(0, 360);
             if (noise() % 4 == 0) item.scale.x = -1;
             if (noise() % 3 == 0)
@@ -162,20 +163,22 @@ TEST_F(Rendering, AFrameDrawnByPartsIsTheFrameDrawnWhole) {
             if (noise() % 5 == 0) item.clip = {between(0, 300), between(0, 600), 300, 500};
             return item;
         };
+        // Ground and buildings, with figures among them; a figure is told apart by its size.
         DrawList list{Item(Kind::Fill, SCREEN_RECT)};
-        for (int count = 0; count < 40; ++count) list.push_back(any());
+        for (int count = 0; count < 60; ++count) list.push_back(count % 3 == 0 ? any(40) : any(300));
+        const auto isFigure = [](const DrawItem& item) { return item.rect.width <= 40; };
         Renderer parts(artwork, Renderer::Quality::Exact);
-        for (int frame = 0; frame < 90; ++frame) {
+        for (int frame = 0; frame < 100; ++frame) {
             for (std::size_t at = 1; at < list.size(); ++at) {
-                // A third of them rest for a second and a half at a time.
-                if (at % 3 == 0 && frame / 45 % 2 == 0) continue;
-                if (at % 3 != 1 && noise() % 4 != 0) continue;
+                // Half the figures rest for a second and a half at a time.
+                if (!isFigure(list[at]) || (at % 2 == 0 && frame / 45 % 2 == 0)) continue;
                 list[at].rect.x += between(-2.5F, 2.5F);
                 list[at].rect.y += noise() % 2 == 0 ? 1 : between(-0.4F, 0.4F);
                 list[at].color.a = std::clamp(list[at].color.a + between(-0.05F, 0.05F), 0.1F, 1.F);
             }
-            if (noise() % 3 == 0) list.erase(list.begin() + 1 + noise() % (list.size() - 1));
-            if (noise() % 3 == 0) list.insert(list.begin() + 1 + noise() % (list.size() - 1), any());
+            const auto somewhere = [&] { return list.begin() + 1 + noise() % (list.size() - 1); };
+            if (const auto gone = somewhere(); noise() % 3 == 0 && isFigure(*gone)) list.erase(gone);
+            if (noise() % 3 == 0) list.insert(somewhere(), any(40));
             parts.Draw(list, 640, 1136);
             Renderer whole(artwork, Renderer::Quality::Exact);
             whole.Draw(list, 640, 1136);
