@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 
 #include "backend/render/Renderer.h"
 #include "platform/widgets/Typesetter.h"
@@ -45,7 +46,12 @@ protected:
         item.text = std::make_shared<TextLayout>(Typeset(text, style, {rect.width, rect.height}, artwork));
         return item;
     }
-    SDL_Rect Draw(const DrawList& list) { return renderer.Draw(list, 640, 1136); }
+    /// All that changed.
+    SDL_Rect Draw(const DrawList& list) {
+        SDL_Rect bounds{};
+        for (const SDL_Rect& area : renderer.Draw(list, 640, 1136)) SDL_UnionRect(&bounds, &area, &bounds);
+        return bounds;
+    }
     Pixel At(int x, int y) const { return renderer.Frame().Row(y)[x]; }
 
     TestArt art;
@@ -122,6 +128,64 @@ TEST_F(Rendering, OnlyWhatChangedIsDrawnAndTheResultIsTheWholeFrames) {
     Renderer fresh(artwork);
     fresh.Draw(list, 640, 1136);
     EXPECT_TRUE(renderer.Frame().pixels == fresh.Frame().pixels);
+}
+
+TEST_F(Rendering, FiguresFarApartAreDrawnApart) {
+    DrawList list{Item(Kind::Picture, SCREEN_RECT, "halves"), Item(Kind::Picture, {10, 10, 20, 20}, "disc"),
+                  Item(Kind::Picture, {600, 1100, 20, 20}, "disc")};
+    Draw(list);
+    list[1].rect.x += 3;
+    list[2].rect.y -= 3;
+    std::size_t pixels = 0;
+    for (const SDL_Rect& area : renderer.Draw(list, 640, 1136))
+        pixels += static_cast<std::size_t>(area.w * area.h);
+    EXPECT_LT(pixels, 2000U);
+}
+
+/// Figures that walk, stop a while and walk on, and puffs that come and go and fade, among things that stand
+/// still: each frame, what was drawn of it by parts is what a renderer that draws it whole makes of it.
+TEST_F(Rendering, AFrameDrawnByPartsIsTheFrameDrawnWhole) {
+    const char* const sprites[] = {"framed", "halves", "disc"};
+    for (const unsigned seed : {1U, 2U, 3U}) {
+        std::mt19937 noise(seed);
+        const auto between = [&](float low, float high) {
+            return std::uniform_real_distribution<float>(low, high)(noise);
+        };
+        const auto any = [&](float largest) {
+            const float width = between(8, largest);
+            DrawItem item =
+                Item(Kind::Picture, {between(-20, 620), between(-20, 1120), width, 0}, sprites[noise() % 3]);
+            item.rect.height = width * between(0.5F, 2);
+            if (noise() % 4 == 0) item.rotation = between(0, 360);
+            if (noise() % 4 == 0) item.scale.x = -1;
+            if (noise() % 3 == 0)
+                item.color = {between(0, 1), between(0, 1), between(0, 1), between(0.2F, 1)};
+            if (noise() % 5 == 0) item.clip = {between(0, 300), between(0, 600), 300, 500};
+            return item;
+        };
+        // Ground and buildings, with figures among them; a figure is told apart by its size.
+        DrawList list{Item(Kind::Fill, SCREEN_RECT)};
+        for (int count = 0; count < 60; ++count) list.push_back(count % 3 == 0 ? any(40) : any(300));
+        const auto isFigure = [](const DrawItem& item) { return item.rect.width <= 40; };
+        Renderer parts(artwork, Renderer::Quality::Exact);
+        for (int frame = 0; frame < 100; ++frame) {
+            for (std::size_t at = 1; at < list.size(); ++at) {
+                // Half the figures rest for a second and a half at a time.
+                if (!isFigure(list[at]) || (at % 2 == 0 && frame / 45 % 2 == 0)) continue;
+                list[at].rect.x += between(-2.5F, 2.5F);
+                list[at].rect.y += noise() % 2 == 0 ? 1 : between(-0.4F, 0.4F);
+                list[at].color.a = std::clamp(list[at].color.a + between(-0.05F, 0.05F), 0.1F, 1.F);
+            }
+            const auto somewhere = [&] { return list.begin() + 1 + noise() % (list.size() - 1); };
+            if (const auto gone = somewhere(); noise() % 3 == 0 && isFigure(*gone)) list.erase(gone);
+            if (noise() % 3 == 0) list.insert(somewhere(), any(40));
+            parts.Draw(list, 640, 1136);
+            Renderer whole(artwork, Renderer::Quality::Exact);
+            whole.Draw(list, 640, 1136);
+            ASSERT_TRUE(parts.Frame().pixels == whole.Frame().pixels)
+                << "seed " << seed << ", frame " << frame;
+        }
+    }
 }
 
 TEST_F(Rendering, AGrowingPictureBorrowsASizeAndIsSharpenedWhenItRests) {

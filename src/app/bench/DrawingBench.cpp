@@ -27,6 +27,21 @@ BENCHMARK_CAPTURE(DrawCamp, Map, {})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawCamp, ZoomedIn, Taps(6, "ZoomIn"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawCamp, SurvivorsTab, {"survivorsButton"})->Unit(benchmark::kMillisecond);
 
+/// A frame of the camp left alone, as its window plays it: its walkers, smoke and clouds move, and what
+/// changed is drawn. `pixels` counts the pixels drawn in an average frame.
+void CampAtRest(benchmark::State& state, SampleSave sample) {
+    LateGameRun run(LateGameRun::Day::Gather, {}, sample);
+    std::size_t pixels = 0;
+    for (auto _ : state) {
+        run.Step();
+        pixels += run.Draw();
+    }
+    state.counters["pixels"] =
+        benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK_CAPTURE(CampAtRest, Late, SampleSave::Late)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CampAtRest, Early, SampleSave::Early)->Unit(benchmark::kMillisecond);
+
 ScrollView& ListAround(const Object& row) {
     for (const Object* above = row.Parent(); above; above = above->Parent()) {
         if (auto* const list = above->GetComponent<ScrollView>()) return *list;

@@ -19,13 +19,13 @@ constexpr const char* CLOSE_NOTICE = "popupContainer/OnClose";
 
 }  // namespace
 
-LateGameRun::LateGameRun(Day day, Watcher watcher)
+LateGameRun::LateGameRun(Day day, Watcher watcher, SampleSave sample)
     : home_(std::filesystem::temp_directory_path() / ("ember-bench-" + std::to_string(getpid()))),
       watcher_(std::move(watcher)) {
     std::filesystem::remove_all(home_);
     driver_.emplace(GameOptions{.home = home_, .seed = 1},
                     DateTime{2026, 3, static_cast<int>(day)}.ToSeconds());
-    driver_->Sample(SampleSave::Late);
+    driver_->Sample(sample);
     renderer_.emplace(driver_->GetArtwork());
     Frame([&] { driver_->Start(); });
     Play(BOOT_SECONDS);
@@ -42,9 +42,13 @@ void LateGameRun::Step() {
     driver_->Wait(1.0 / Driver::FRAMES_PER_SECOND);
 }
 
-void LateGameRun::Draw() {
+std::size_t LateGameRun::Draw() {
     driver_->GetEngine().Draw(list_);
-    renderer_->Draw(list_, ToInt(SCREEN_SIZE.x), ToInt(SCREEN_SIZE.y));
+    std::size_t pixels = 0;
+    for (const SDL_Rect& area : renderer_->Draw(list_, ToInt(SCREEN_SIZE.x), ToInt(SCREEN_SIZE.y))) {
+        pixels += static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h);
+    }
+    return pixels;
 }
 
 void LateGameRun::Redraw() {

@@ -19,16 +19,17 @@ public:
     /// Days of March 2026 on which the built-in server runs each event.
     enum class Day { Scavenge = 8, Gather = 15, QuestMap = 22 };
 
-    /// Starts the game, and plays until the camp is up and its notices are closed.
-    explicit LateGameRun(Day day = Day::Gather, Watcher watcher = {});
+    /// Starts the game, and plays until the camp is up and its notices are closed. Another sample than the
+    /// late one is for the few cases that compare the two.
+    explicit LateGameRun(Day day = Day::Gather, Watcher watcher = {}, SampleSave sample = SampleSave::Late);
     ~LateGameRun();
 
     Driver& GetDriver() { return *driver_; }
 
     /// One frame of the game, without drawing.
     void Step();
-    /// Draws what has changed.
-    void Draw();
+    /// Draws what has changed, and says how many pixels that was.
+    std::size_t Draw();
     /// Draws every pixel again.
     void Redraw();
     /// Steps and draws; `input` comes first.

@@ -47,6 +47,8 @@ public:
     /// The budget goes by the number of pixels that the game's screen has.
     void EndFrame(std::size_t screenPixels);
     std::size_t Bytes() const { return pictures_.Bytes() + packed_.Bytes() + labels_.Bytes(); }
+    /// Goes up whenever a bitmap that Exact or Near gave is let go, after which its address may be another's.
+    std::uint64_t Drops() const { return pictures_.Drops() + labels_.Drops(); }
     /// The sprites that were asked for and could not be had.
     const std::set<std::string>& Unknown() const { return unknown_; }
 

@@ -37,6 +37,8 @@ public:
     }
 
     std::size_t Bytes() const { return bytes_; }
+    /// How many values have been let go so far; the address of one may then be taken by another.
+    std::uint64_t Drops() const { return drops_; }
 
 private:
     struct Entry {
@@ -64,12 +66,14 @@ private:
             if (bytes_ <= bytes) break;
             bytes_ -= SizeOf(entry->second);
             entries_.erase(entry);
+            ++drops_;
         }
     }
 
     Entries entries_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
+    std::uint64_t drops_ = 0;
 };
 
 }  // namespace ember

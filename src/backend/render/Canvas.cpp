@@ -50,6 +50,11 @@ Four Over(Four above, Four below) {
     return above + Scaled(below, {left, left});
 }
 
+bool IsPlain(const Factors& tint) {
+    constexpr Pixel WHOLE = 256 << 16 | 256;
+    return tint.blueRed[0] == WHOLE && tint.greenAlpha[0] == WHOLE;
+}
+
 void BlendRow(Pixel* target, const Pixel* source, int count, const Factors& tint) {
     const auto blend = [&](int at, std::size_t bytes) {
         Four above{};
@@ -59,8 +64,19 @@ void BlendRow(Pixel* target, const Pixel* source, int count, const Factors& tint
         below = Over(Scaled(above, tint), below);
         std::memcpy(target + at, &below, bytes);
     };
+    // Most of a picture is clear or opaque, and blending either gives what was below or what is above, to the
+    // bit: those pixels are left or copied.
+    const bool bPlain = IsPlain(tint);
     int at = 0;
-    for (; at + 4 <= count; at += 4) blend(at, sizeof(Four));
+    for (; at + 4 <= count; at += 4) {
+        const Pixel* const four = source + at;
+        if ((four[0] | four[1] | four[2] | four[3]) == 0) continue;
+        if (bPlain && (four[0] & four[1] & four[2] & four[3]) >> 24 == 0xFF) {
+            std::memcpy(target + at, four, sizeof(Four));
+        } else {
+            blend(at, sizeof(Four));
+        }
+    }
     for (; at < count; ++at) blend(at, sizeof(Pixel));
 }
 

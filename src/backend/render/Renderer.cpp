@@ -1,5 +1,6 @@
 #include "backend/render/Renderer.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace ember {
@@ -10,6 +11,16 @@ using Kind = DrawItem::Kind;
 constexpr Color BAR_COLOR = Color::Rgb(0x12161D);
 /// In screenfuls. Anything larger is made smaller and stretched.
 constexpr float LARGEST_BITMAP = 3;
+/// How far ahead a stamp is looked for in the other frame, when something was put in or taken out before it.
+constexpr std::ptrdiff_t LOOKAHEAD = 48;
+/// The side of a block, in pixels.
+constexpr int BLOCK = 32;
+/// A stamp that has stood still for a second is likely to stay, and is kept in the picture of the blocks
+/// below what moves.
+constexpr int STILL_FRAMES = 30;
+constexpr int STILLEST = 1000;
+/// A change larger than a share of the frame is drawn in one go, as the map is when it is dragged.
+constexpr int LARGE_SHARE = 4;
 
 /// Where an item's rectangle lies in pixels, mirrored and turned.
 Quad PlaceOf(const DrawItem& item, const Viewport& viewport) {
@@ -55,11 +66,17 @@ bool Renderer::Stamp::operator==(const Stamp& other) const {
            tint == other.tint;
 }
 
-SDL_Rect Renderer::Draw(const DrawList& list, int width, int height) {
+const std::vector<SDL_Rect>& Renderer::Draw(const DrawList& list, int width, int height) {
     const bool bResized = width != frame_.width || height != frame_.height;
     const bool bWhole = std::exchange(bStale_, false) || bResized;
-    if (!bWhole && !bRough_ && list == list_) return {};
-    if (bResized) frame_ = Bitmap(width, height);
+    changed_.Clear();
+    if (!bWhole && !bRough_ && list == list_) return changed_.Areas();
+    if (bResized) {
+        frame_ = Bitmap(width, height);
+        kept_ = Bitmap(width, height);
+        columns_ = (width + BLOCK - 1) / BLOCK;
+        blocks_.assign(static_cast<std::size_t>(columns_ * ((height + BLOCK - 1) / BLOCK)), {});
+    }
     list_ = list;
     bRough_ = false;
 
@@ -67,13 +84,20 @@ SDL_Rect Renderer::Draw(const DrawList& list, int width, int height) {
     std::vector<Stamp> stamps;
     stamps.reserve(list.size());
     for (const DrawItem& item : list) stamps.push_back(StampOf(item, viewport));
-    const SDL_Rect changed = bWhole ? SDL_Rect{0, 0, width, height} : ChangesTo(stamps);
+    if (bWhole) {
+        changed_.Add({0, 0, width, height});
+    } else {
+        FindChanges(stamps);
+    }
     stamps_ = std::move(stamps);
-    Repaint(changed);
+    // A kept picture names its bitmaps by address, which holds only while none has been let go.
+    const bool bLetGo = artwork_.Drops() != std::exchange(drops_, artwork_.Drops());
+    if (bWhole || bLetGo) ForgetKept();
+    Repaint();
 
     const SDL_Rect screen = viewport.ToPixels(SCREEN_RECT);
     artwork_.EndFrame(static_cast<std::size_t>(screen.w * screen.h));
-    return changed;
+    return changed_.Areas();
 }
 
 Renderer::Stamp Renderer::StampOf(const DrawItem& item, const Viewport& viewport) {
@@ -108,35 +132,140 @@ Renderer::Stamp Renderer::StampOf(const DrawItem& item, const Viewport& viewport
             bSnaps && item.scale.x > 0 && item.scale.y > 0};
 }
 
-SDL_Rect Renderer::ChangesTo(const std::vector<Stamp>& stamps) const {
-    // What both frames end with is left out, so that one stamp more or less does not shift all that follow.
-    const auto [oldEnd, newEnd] =
-        std::mismatch(stamps_.rbegin(), stamps_.rend(), stamps.rbegin(), stamps.rend());
-    const auto oldCount = static_cast<std::size_t>(stamps_.rend() - oldEnd);
-    const auto newCount = static_cast<std::size_t>(stamps.rend() - newEnd);
-    SDL_Rect changed{};
-    for (std::size_t at = 0; at < std::max(oldCount, newCount); ++at) {
-        if (at < oldCount && at < newCount && stamps_[at] == stamps[at]) continue;
-        if (at < oldCount) SDL_UnionRect(&changed, &stamps_[at].reach, &changed);
-        if (at < newCount) SDL_UnionRect(&changed, &stamps[at].reach, &changed);
-    }
-    return changed;
-}
-
-void Renderer::Repaint(const SDL_Rect& area) {
-    Canvas canvas(frame_);
-    canvas.Fill(area, BAR_COLOR);
-    for (const Stamp& stamp : stamps_) {
-        if (!SDL_HasIntersection(&stamp.reach, &area)) continue;
-        canvas.SetClip(Overlap(stamp.reach, area));
-        if (!stamp.bitmap) {
-            canvas.Fill(stamp.reach, stamp.tint);
-        } else if (stamp.bPixelForPixel) {
-            canvas.Draw(*stamp.bitmap, ToInt(stamp.place.corner.x), ToInt(stamp.place.corner.y), stamp.tint);
+void Renderer::FindChanges(std::vector<Stamp>& stamps) {
+    // A pixel looks as it did when the same stamps cover it in the same order, so what both frames hold, in
+    // order, needs no drawing; only where the others reach. A particle born or a popup's row more shifts
+    // those that follow, which are found again a little further on.
+    const auto oldEnd = stamps_.end();
+    const auto newEnd = stamps.end();
+    const auto nextOf = [](auto from, auto end, const Stamp& stamp) {
+        const auto last = end - from > LOOKAHEAD ? from + LOOKAHEAD : end;
+        return std::find(from, last, stamp) - from;
+    };
+    auto before = stamps_.begin();
+    auto after = stamps.begin();
+    while (before != oldEnd && after != newEnd) {
+        if (*before == *after) {
+            (after++)->stillFrames = std::min((before++)->stillFrames + 1, STILLEST);
+            continue;
+        }
+        const std::ptrdiff_t added = nextOf(after, newEnd, *before);
+        const std::ptrdiff_t removed = nextOf(before, oldEnd, *after);
+        const bool bAdded = after + added != newEnd && *(after + added) == *before;
+        const bool bRemoved = before + removed != oldEnd && *(before + removed) == *after;
+        if (bAdded && (!bRemoved || added <= removed)) {
+            for (const auto to = after + added; after != to; ++after) changed_.Add(after->reach);
+        } else if (bRemoved) {
+            for (const auto to = before + removed; before != to; ++before) changed_.Add(before->reach);
         } else {
-            canvas.Draw(*stamp.bitmap, stamp.place, stamp.tint);
+            changed_.Add((before++)->reach);
+            changed_.Add((after++)->reach);
         }
     }
+    for (; before != oldEnd; ++before) changed_.Add(before->reach);
+    for (; after != newEnd; ++after) changed_.Add(after->reach);
+}
+
+void Renderer::Repaint() {
+    const SDL_Rect whole{0, 0, frame_.width, frame_.height};
+    blocksChanged_.clear();
+    for (const SDL_Rect& area : changed_.Areas()) {
+        if (area.w * area.h * LARGE_SHARE >= whole.w * whole.h) {
+            RepaintWhole(Overlap(area, whole));
+            continue;
+        }
+        ForEachBlock(area, [&](std::size_t at, const SDL_Rect& square) {
+            if (blocks_[at].parts.empty()) blocksChanged_.push_back(at);
+            blocks_[at].parts.push_back(Overlap(area, square));
+        });
+    }
+    if (blocksChanged_.empty()) return;
+    for (std::uint32_t at = 0; at < stamps_.size(); ++at) {
+        ForEachBlock(stamps_[at].reach, [&](std::size_t block, const SDL_Rect&) {
+            if (!blocks_[block].parts.empty()) blocks_[block].over.push_back(at);
+        });
+    }
+    for (const std::size_t at : blocksChanged_) {
+        Block& block = blocks_[at];
+        const int column = static_cast<int>(at) % columns_;
+        const int row = static_cast<int>(at) / columns_;
+        RepaintBlock(block, Overlap({column * BLOCK, row * BLOCK, BLOCK, BLOCK}, whole));
+        block.parts.clear();
+        block.over.clear();
+    }
+}
+
+void Renderer::ForEachBlock(const SDL_Rect& area, const auto& visit) const {
+    const SDL_Rect part = Overlap(area, {0, 0, frame_.width, frame_.height});
+    if (SDL_RectEmpty(&part)) return;
+    for (int row = part.y / BLOCK; row <= (part.y + part.h - 1) / BLOCK; ++row) {
+        for (int column = part.x / BLOCK; column <= (part.x + part.w - 1) / BLOCK; ++column) {
+            visit(static_cast<std::size_t>(row * columns_ + column),
+                  SDL_Rect{column * BLOCK, row * BLOCK, BLOCK, BLOCK});
+        }
+    }
+}
+
+void Renderer::RepaintWhole(const SDL_Rect& area) {
+    Canvas canvas(frame_);
+    canvas.Fill(area, BAR_COLOR);
+    for (const Stamp& stamp : stamps_) DrawStamp(canvas, stamp, area);
+}
+
+void Renderer::RepaintBlock(Block& block, const SDL_Rect& square) {
+    const auto stampAt = [&](std::size_t at) -> const Stamp& { return stamps_[block.over[at]]; };
+    const bool bKeptHolds =
+        block.kept.size() <= block.over.size() &&
+        std::equal(block.kept.begin(), block.kept.end(), block.over.begin(),
+                   [&](const Stamp& kept, std::uint32_t at) { return kept == stamps_[at]; });
+    if (!bKeptHolds) block.kept.clear();
+    std::size_t still = 0;
+    while (still < block.over.size() && stampAt(still).stillFrames >= STILL_FRAMES) ++still;
+
+    Canvas canvas(frame_);
+    const auto begin = [&](const SDL_Rect& area) {
+        if (block.kept.empty()) {
+            canvas.SetClip(area);
+            canvas.Fill(area, BAR_COLOR);
+            return;
+        }
+        for (int y = area.y; y < area.y + area.h; ++y) {
+            std::copy_n(kept_.Row(y) + area.x, area.w, frame_.Row(y) + area.x);
+        }
+    };
+    if (still > block.kept.size()) {
+        // More stands still than is kept: the whole block is drawn, and kept up to there.
+        begin(square);
+        for (std::size_t at = block.kept.size(); at < still; ++at) DrawStamp(canvas, stampAt(at), square);
+        for (int y = square.y; y < square.y + square.h; ++y) {
+            std::copy_n(frame_.Row(y) + square.x, square.w, kept_.Row(y) + square.x);
+        }
+        block.kept.resize(still);
+        for (std::size_t at = 0; at < still; ++at) block.kept[at] = stampAt(at);
+        for (std::size_t at = still; at < block.over.size(); ++at) DrawStamp(canvas, stampAt(at), square);
+        return;
+    }
+    for (const SDL_Rect& part : block.parts) {
+        begin(part);
+        for (std::size_t at = block.kept.size(); at < block.over.size(); ++at)
+            DrawStamp(canvas, stampAt(at), part);
+    }
+}
+
+void Renderer::DrawStamp(Canvas& canvas, const Stamp& stamp, const SDL_Rect& area) const {
+    if (!SDL_HasIntersection(&stamp.reach, &area)) return;
+    canvas.SetClip(Overlap(stamp.reach, area));
+    if (!stamp.bitmap) {
+        canvas.Fill(stamp.reach, stamp.tint);
+    } else if (stamp.bPixelForPixel) {
+        canvas.Draw(*stamp.bitmap, ToInt(stamp.place.corner.x), ToInt(stamp.place.corner.y), stamp.tint);
+    } else {
+        canvas.Draw(*stamp.bitmap, stamp.place, stamp.tint);
+    }
+}
+
+void Renderer::ForgetKept() {
+    for (Block& block : blocks_) block.kept.clear();
 }
 
 }  // namespace ember

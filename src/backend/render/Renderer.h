@@ -4,12 +4,15 @@
 
 #include "backend/render/Artwork.h"
 #include "backend/render/Canvas.h"
+#include "backend/render/ChangedAreas.h"
 #include "backend/render/Viewport.h"
 
 namespace ember {
 
 /// Keeps a picture of the screen up to date with the draw lists that it is given, drawing only what changed.
-/// Everything is blended here, without a graphics card, so a window and a screenshot look the same.
+/// Everything is blended here, without a graphics card, so a window and a screenshot look the same. Where
+/// something moves over things that stand still, as figures walk over the camp, a picture of those is kept,
+/// and only what lies above it is blended again.
 class Renderer {
 public:
     /// Whether something that is being scaled may borrow a nearby size for a frame.
@@ -19,8 +22,8 @@ public:
     explicit Renderer(Artwork& artwork, Quality quality = Quality::Quick)
         : artwork_(artwork), quality_(quality) {}
 
-    /// Returns the pixels that changed, which may be none.
-    SDL_Rect Draw(const DrawList& list, int width, int height);
+    /// Returns the areas that changed, which may be none. They last until the next Draw.
+    const std::vector<SDL_Rect>& Draw(const DrawList& list, int width, int height);
     const Bitmap& Frame() const { return frame_; }
     /// The next Draw paints every pixel, changed or not.
     void Invalidate() { bStale_ = true; }
@@ -33,19 +36,47 @@ private:
         SDL_Rect reach{};  ///< all that it may touch, within its clip
         Color tint;
         bool bPixelForPixel = false;
+        /// For how many frames before this one it has been the same, up to a few seconds' worth.
+        int stillFrames = 0;
 
+        /// Whether the two draw the same pixels.
         bool operator==(const Stamp& other) const;
     };
 
+    /// A square of the frame, with the picture kept of the stamps that come first over it.
+    struct Block {
+        std::vector<Stamp> kept;
+        /// In this frame: what changed within it, and every stamp that reaches it, in order.
+        std::vector<SDL_Rect> parts;
+        std::vector<std::uint32_t> over;
+    };
+
     Stamp StampOf(const DrawItem& item, const Viewport& viewport);
-    SDL_Rect ChangesTo(const std::vector<Stamp>& stamps) const;
-    void Repaint(const SDL_Rect& area);
+    /// Fills `changed_` with the reach of every stamp that is not in both frames, in the same order, and
+    /// counts how long the others have stood still.
+    void FindChanges(std::vector<Stamp>& stamps);
+    void Repaint();
+    /// Every stamp over the area, on the bars' colour.
+    void RepaintWhole(const SDL_Rect& area);
+    void RepaintBlock(Block& block, const SDL_Rect& square);
+    void DrawStamp(Canvas& canvas, const Stamp& stamp, const SDL_Rect& area) const;
+    /// Calls `visit` with the index and the square of every block that the area reaches.
+    void ForEachBlock(const SDL_Rect& area, const auto& visit) const;
+    void ForgetKept();
 
     Artwork& artwork_;
     Quality quality_;
     Bitmap frame_;
     DrawList list_;
     std::vector<Stamp> stamps_;
+    ChangedAreas changed_;
+    std::vector<Block> blocks_;
+    int columns_ = 0;
+    std::vector<std::size_t> blocksChanged_;
+    /// Each block's kept picture, in its place.
+    Bitmap kept_;
+    /// The artwork's count of bitmaps let go, when the kept pictures were last checked against it.
+    std::uint64_t drops_ = 0;
     /// Something in the frame has a borrowed size, and will be sharpened in the next.
     bool bRough_ = false;
     bool bStale_ = false;

@@ -84,7 +84,7 @@ void GameLoop::SetMinimised(bool bMinimised) {
 void GameLoop::Draw() {
     parts_.engine.Draw(list_);
     const SDL_Point size = parts_.window.SizeInPixels();
-    const SDL_Rect changed = renderer_.Draw(list_, size.x, size.y);
+    const std::vector<SDL_Rect>& changed = renderer_.Draw(list_, size.x, size.y);
     parts_.window.Present(renderer_.Frame(), changed);
 }
 

@@ -75,16 +75,19 @@ Vec2 Window::ToScreen(int x, int y) const {
         .ToScreen(Vec2{static_cast<float>(x), static_cast<float>(y)} * density);
 }
 
-void Window::Present(const Bitmap& frame, SDL_Rect changed) {
+void Window::Present(const Bitmap& frame, const std::vector<SDL_Rect>& changed) {
     const SDL_Surface* const surface = SDL_GetWindowSurface(window_.get());
     if (!surface || surface->w != frame.width || surface->h != frame.height) return;
-    if (std::exchange(bStale_, false)) changed = {0, 0, frame.width, frame.height};
-    if (SDL_RectEmpty(&changed)) return;
-    Uint8* const target = static_cast<Uint8*>(surface->pixels) + std::ptrdiff_t{changed.y} * surface->pitch +
-                          std::ptrdiff_t{changed.x} * surface->format->BytesPerPixel;
-    SDL_ConvertPixels(changed.w, changed.h, SDL_PIXELFORMAT_RGB888, frame.Row(changed.y) + changed.x,
-                      frame.Pitch(), surface->format->format, target, surface->pitch);
-    SDL_UpdateWindowSurfaceRects(window_.get(), &changed, 1);
+    const std::vector<SDL_Rect> whole{{0, 0, frame.width, frame.height}};
+    const std::vector<SDL_Rect>& areas = std::exchange(bStale_, false) ? whole : changed;
+    if (areas.empty()) return;
+    for (const SDL_Rect& area : areas) {
+        Uint8* const target = static_cast<Uint8*>(surface->pixels) + std::ptrdiff_t{area.y} * surface->pitch +
+                              std::ptrdiff_t{area.x} * surface->format->BytesPerPixel;
+        SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGB888, frame.Row(area.y) + area.x, frame.Pitch(),
+                          surface->format->format, target, surface->pitch);
+    }
+    SDL_UpdateWindowSurfaceRects(window_.get(), areas.data(), static_cast<int>(areas.size()));
 }
 
 }  // namespace ember

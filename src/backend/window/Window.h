@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "backend/render/Bitmap.h"
 #include "backend/system/Owned.h"
 #include "platform/Geometry.h"
@@ -20,8 +22,8 @@ public:
     /// From the pointer's coordinates to the game's screen.
     Vec2 ToScreen(int x, int y) const;
 
-    /// Shows the part of `frame` that changed, or all of it after Invalidate.
-    void Present(const Bitmap& frame, SDL_Rect changed);
+    /// Shows the parts of `frame` that changed, or all of it after Invalidate.
+    void Present(const Bitmap& frame, const std::vector<SDL_Rect>& changed);
     void Invalidate() { bStale_ = true; }
 
 private:
