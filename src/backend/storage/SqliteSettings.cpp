@@ -41,19 +41,16 @@ public:
 
     /// Brings the given keys up to date with `values`.
     void Write(const std::set<std::string>& keys, const Values& values) {
-        Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; BEGIN;"
-            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
-        const Statement store = Prepare("INSERT OR REPLACE INTO settings VALUES (?, ?)");
-        const Statement remove = Prepare("DELETE FROM settings WHERE key = ?");
+        if (!store_) StartWriting();
+        Run("BEGIN");
         for (const std::string& key : keys) {
             if (const auto found = values.find(key); found != values.end()) {
-                Run(store, {key, found->second});
+                Run(store_, {key, found->second});
             } else {
-                Run(remove, {key});
+                Run(remove_, {key});
             }
         }
         Run("COMMIT");
-        CheckpointOnClose(true);
     }
 
     void CopyTo(const std::string& path) { Run(Prepare("VACUUM INTO ?"), {path}); }
@@ -61,6 +58,14 @@ public:
 private:
     using Statement = Owned<sqlite3_stmt, sqlite3_finalize>;
 
+    /// Once a connection: every commit after it is synced to the disk before it returns.
+    void StartWriting() {
+        Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+        CheckpointOnClose(true);
+        remove_ = Prepare("DELETE FROM settings WHERE key = ?");
+        store_ = Prepare("INSERT OR REPLACE INTO settings VALUES (?, ?)");
+    }
     void Check(int result) const {
         if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(connection_.get()));
     }
@@ -95,6 +100,9 @@ private:
     }
 
     Owned<sqlite3, sqlite3_close> connection_;
+    // Made after the connection, so that they are finalized before it closes.
+    Statement remove_;
+    Statement store_;
 };
 
 SqliteSettings::SqliteSettings(std::string path) : path_(std::move(path)) {
