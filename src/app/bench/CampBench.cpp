@@ -5,6 +5,8 @@
 
 #include "app/bench/LateGameRun.h"
 #include "core/MainThread.h"
+#include "platform/scene/Engine.h"
+#include "platform/services/Settings.h"
 
 namespace ember {
 namespace {
@@ -86,6 +88,8 @@ void SaveAndFlush(benchmark::State& state) {
         // A save without a change would have nothing to flush.
         ++game.lifetimeFood;
         game.SaveData();
+        // With its commit, which the game's thread does not wait for.
+        Engine::Current().GetServices().settings.WaitUntilStored();
     }
 }
 BENCHMARK(SaveAndFlush)->Unit(benchmark::kMillisecond)->UseRealTime();
