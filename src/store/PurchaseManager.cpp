@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/store/IapDB.h"
+#include "platform/services/Settings.h"
 
 namespace ember {
 namespace {
@@ -73,8 +74,9 @@ void PurchaseManager::ProcessPurchase(const StorePurchase& purchase) {
         IapData::Process(itemID, purchase.receipt);
         if (const OnActionSuccess callback = onActionSuccess) callback();
     }
-    // Last, once the receipt is stored: a game that dies before this gets the purchase again at its next
+    // Last, once the receipt is on the disk: a game that dies before this gets the purchase again at its next
     // start.
+    Engine::Current().GetServices().settings.WaitUntilStored();
     Engine::Current().GetServices().store.CompletePurchase(purchase);
 }
 

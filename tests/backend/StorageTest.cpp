@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
 
 #include "backend/storage/HomeFolder.h"
 #include "backend/storage/SqliteSettings.h"
@@ -84,7 +85,10 @@ TEST_F(Storage, AFlushIsAllOrNothingUnderKill) {
                     std::to_string(round) + std::string(3000, static_cast<char>('a' + pass % 26));
                 for (int key = 0; key < KEYS; ++key) settings.Set(std::to_string(key), value);
                 settings.Flush();
-                if (pass == 0) close(flushed[1]);
+                if (pass == 0) {
+                    settings.WaitUntilStored();
+                    close(flushed[1]);
+                }
             }
         }
         close(flushed[1]);
@@ -103,25 +107,96 @@ TEST_F(Storage, AFlushIsAllOrNothingUnderKill) {
 
 TEST_F(Storage, AFailedFlushIsReportedOnceAndGoesWithTheNext) {
     Store("old", "1");
+    Store("gone", "1");
     const std::string big(200'000, 'x');
+    const std::string bigger(250'000, 'y');
     testing::internal::CaptureStderr();
     {
         SqliteSettings settings(path);
         {
             const FullDisk full(50'000);
             settings.Set("big", big);
+            settings.Set("gone", std::nullopt);
             settings.Flush();
+            settings.WaitUntilStored();
+            // Fails too, and holds a newer value than the first.
+            settings.Set("big", bigger);
             settings.Flush();
+            settings.WaitUntilStored();
+            settings.Flush();
+            settings.WaitUntilStored();
         }
-        EXPECT_EQ(settings.Get("big"), big);
+        EXPECT_EQ(settings.Get("big"), bigger);
         settings.Flush();
     }
     const std::string report = testing::internal::GetCapturedStderr();
     EXPECT_THAT(report, HasSubstr("cannot save"));
     EXPECT_EQ(std::ranges::count(report, '\n'), 1);
     const SqliteSettings settings(path);
-    EXPECT_EQ(settings.Get("big"), big);
+    EXPECT_EQ(settings.Get("big"), bigger);
+    EXPECT_EQ(settings.Get("gone"), std::nullopt);
     EXPECT_EQ(settings.Get("old"), "1");
+}
+
+TEST_F(Storage, FlushesReachTheFileInOrderAndAllOfThemBeforeItCloses) {
+    std::map<std::string, std::string> expected;
+    {
+        SqliteSettings settings(path);
+        for (int flush = 0; flush < 300; ++flush) {
+            // A key is set and removed in turn, each time from another flush.
+            const std::string key = std::to_string(flush % 7);
+            if (flush % 3 == 0) {
+                settings.Set(key, std::nullopt);
+                expected.erase(key);
+            } else {
+                settings.Set(key, std::to_string(flush));
+                expected[key] = std::to_string(flush);
+            }
+            settings.Set("last", std::to_string(flush));
+            expected["last"] = std::to_string(flush);
+            settings.Flush();
+        }
+    }
+    const SqliteSettings settings(path);
+    for (int key = 0; key < 7; ++key) {
+        const auto found = expected.find(std::to_string(key));
+        EXPECT_EQ(settings.Get(std::to_string(key)),
+                  found == expected.end() ? std::nullopt : std::optional(found->second))
+            << key;
+    }
+    EXPECT_EQ(settings.Get("last"), "299");
+}
+
+TEST_F(Storage, WhatWasWaitedForOutlivesAKill) {
+    const std::string value(100'000, 'w');
+    for (int round = 0; round < 5; ++round) {
+        int stored[2];
+        ASSERT_EQ(pipe(stored), 0);
+        const pid_t game = fork();
+        if (game == 0) {
+            SqliteSettings settings(path);
+            for (int key = 0; key < 20; ++key)
+                settings.Set(std::to_string(key), std::to_string(round) + value);
+            settings.Flush();
+            settings.WaitUntilStored();
+            close(stored[1]);
+            // Perhaps stored, perhaps not.
+            settings.Set("0", "later");
+            settings.Flush();
+            pause();
+        }
+        close(stored[1]);
+        char none = 0;
+        ASSERT_EQ(read(stored[0], &none, 1), 0);
+        close(stored[0]);
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+
+        const SqliteSettings settings(path);
+        for (int key = 1; key < 20; ++key) {
+            ASSERT_TRUE(settings.Get(std::to_string(key)) == std::to_string(round) + value) << key;
+        }
+    }
 }
 
 TEST_F(Storage, UnreadableFilesAreMovedAsideUntouched) {

@@ -64,6 +64,18 @@ TEST_F(PurchaseManagerTest, OnePurchaseRunsAtATime) {
     EXPECT_TRUE(fakes.store.pending.empty());
 }
 
+TEST_F(PurchaseManagerTest, APurchaseIsCompletedOnlyOnceItsReceiptIsOnTheDisk) {
+    Launch();
+    const int flushesBefore = fakes.settings.flushCount;
+    bool bStoredFirst = false;
+    fakes.store.onComplete = [&] {
+        bStoredFirst = fakes.settings.flushCount > flushesBefore && fakes.settings.bWaitedFor;
+    };
+    Buy(1);
+    fakes.store.Deliver({product, "receipt"});
+    EXPECT_TRUE(bStoredFirst);
+}
+
 class VideoAdTest : public StageTest {
 protected:
     void Show(const std::string& who) {

@@ -154,5 +154,17 @@ TEST_F(KillGame, TheNextStartHasTheLastTickAndEveryPurchaseOnce) {
     for (const auto& [command, kills] : killsIn) std::cout << kills << " kills in: " << command << "\n";
 }
 
+TEST(KillDrive, WhatWasSetBeforeAnAnswerOutlivesAKill) {
+    const TempFolder home;
+    for (int round = 0; round < 5; ++round) {
+        const std::string value = std::to_string(round) + std::string(200'000, 'v');
+        DriveProcess process({"--home", home.Path()});
+        process.Send("set probe " + value);
+        ASSERT_EQ(Json::Parse(process.Receive())["ok"].Text(), "true");
+        ASSERT_TRUE(process.Kill());
+        ASSERT_TRUE(SqliteSettings(home.File("settings.db")).Get("probe") == value) << round;
+    }
+}
+
 }  // namespace
 }  // namespace ember::stress

@@ -33,6 +33,9 @@ struct FakeSettings final : Settings {
     std::vector<Values> copies;
     /// Called after each flush, to watch what passes through the storage.
     std::function<void()> onFlush;
+    /// A flush here is stored at once; this says whether the game has since waited for it, as it must
+    /// before it relies on a real one being on the disk.
+    bool bWaitedFor = true;
 
     std::optional<std::string> Get(const std::string& key) const override {
         const auto found = values.find(key);
@@ -48,8 +51,10 @@ struct FakeSettings final : Settings {
     void Flush() override {
         flushed = values;
         ++flushCount;
+        bWaitedFor = false;
         if (onFlush) onFlush();
     }
+    void WaitUntilStored() override { bWaitedFor = true; }
     void KeepCopy() override { copies.push_back(flushed); }
 
     /// Loses what was not flushed.
@@ -131,6 +136,7 @@ struct FakeStore final : Store {
     std::vector<std::string> begun;
     /// Not reported complete yet. What is here before Initialize is delivered by it.
     std::vector<StorePurchase> pending;
+    std::function<void()> onComplete;
 
     void Initialize(std::vector<StoreProduct> offered, StoreListener newListener) override {
         listener = std::move(newListener);
@@ -149,7 +155,10 @@ struct FakeStore final : Store {
         return std::nullopt;
     }
     void BeginPurchase(const std::string& productId) override { begun.push_back(productId); }
-    void CompletePurchase(const StorePurchase& purchase) override { std::erase(pending, purchase); }
+    void CompletePurchase(const StorePurchase& purchase) override {
+        std::erase(pending, purchase);
+        if (onComplete) onComplete();
+    }
 
     void Deliver(const StorePurchase& purchase) {
         pending.push_back(purchase);

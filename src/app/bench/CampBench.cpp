@@ -1,10 +1,13 @@
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <ctime>
 
 #include "app/bench/LateGameRun.h"
 #include "core/MainThread.h"
+#include "platform/scene/Engine.h"
+#include "platform/services/Settings.h"
 
 namespace ember {
 namespace {
@@ -16,17 +19,30 @@ void OpenSurvivorsTab(LateGameRun& run) {
     while (MainThread::GetInstance().GetUpgradePanelMultiplier() != MULTIPLIER) run.Press("ToggleMultiplier");
 }
 
+/// The processor time of the game's thread alone.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return 1000.0 * static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 /// Without drawing. The ticks and their saves are part of the average; the slowest frame is a tick's.
+/// `slowest_ms` is the whole program's processor time, so it also holds whatever the settings' writer
+/// spent meanwhile; `slowest_thread_ms` is that of the game's thread alone.
 void CampFrame(benchmark::State& state) {
     LateGameRun run;
     OpenSurvivorsTab(run);
     std::clock_t slowest = 0;
+    double slowestOfThread = 0;
     for (auto _ : state) {
         const std::clock_t start = std::clock();
+        const double threadStart = ThreadMilliseconds();
         run.Step();
+        slowestOfThread = std::max(slowestOfThread, ThreadMilliseconds() - threadStart);
         slowest = std::max(slowest, std::clock() - start);
     }
     state.counters["slowest_ms"] = 1000.0 * static_cast<double>(slowest) / CLOCKS_PER_SEC;
+    state.counters["slowest_thread_ms"] = slowestOfThread;
 }
 BENCHMARK(CampFrame)->Unit(benchmark::kMillisecond);
 
@@ -86,6 +102,8 @@ void SaveAndFlush(benchmark::State& state) {
         // A save without a change would have nothing to flush.
         ++game.lifetimeFood;
         game.SaveData();
+        // With its commit, which the game's thread does not wait for.
+        Engine::Current().GetServices().settings.WaitUntilStored();
     }
 }
 BENCHMARK(SaveAndFlush)->Unit(benchmark::kMillisecond)->UseRealTime();

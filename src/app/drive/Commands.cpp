@@ -147,6 +147,8 @@ bool RunCommands(Driver& driver, std::istream& commands, std::ostream& answers) 
             answer.Flag("ok", false).Text("error", error.what());
             bAllWell = false;
         }
+        // Whoever reads the answer may read the files next, or kill the game.
+        driver.WaitUntilStored();
         answers << answer.Json() << std::endl;
     }
     return bAllWell;

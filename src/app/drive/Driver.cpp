@@ -71,12 +71,18 @@ Driver::~Driver() = default;
 void Driver::Set(const std::string& key, const std::optional<std::string>& value) {
     state_->game.GetSettings().Set(key, value);
     state_->game.GetSettings().Flush();
+    state_->game.GetSettings().WaitUntilStored();
 }
 
 void Driver::Sample(SampleSave sample) {
     Settings& settings = state_->game.GetSettings();
     for (const auto& [key, value] : StoredSettingsOf(sample)) settings.Set(key, value);
     settings.Flush();
+    settings.WaitUntilStored();
+}
+
+void Driver::WaitUntilStored() {
+    state_->game.GetSettings().WaitUntilStored();
 }
 
 std::optional<std::string> Driver::Get(const std::string& key) const {

@@ -37,9 +37,12 @@ public:
     /// Without Quit before it, this is a crash: nothing more is saved.
     ~Driver();
 
+    /// Stores and flushes, and returns once the value is on the disk.
     void Set(const std::string& key, const std::optional<std::string>& value);
     void Sample(SampleSave sample);
     std::optional<std::string> Get(const std::string& key) const;
+    /// Returns once everything flushed so far is on the disk.
+    void WaitUntilStored();
 
     /// Before Start.
     void WrapHttp(const HttpWrapper& wrap);

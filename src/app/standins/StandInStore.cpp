@@ -131,6 +131,8 @@ std::vector<std::string> StandInStore::PendingReceipts() const {
 void StandInStore::SetPendingReceipts(const std::vector<std::string>& receipts) {
     ledger_.Set(PENDING_KEY, Join(receipts, "\n"));
     ledger_.Flush();
+    // A store keeps its word only once its ledger has it.
+    ledger_.WaitUntilStored();
 }
 
 }  // namespace ember

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include "backend/storage/DatabaseFile.h"
 #include "backend/storage/PrivateFiles.h"
@@ -39,21 +40,18 @@ public:
         return values;
     }
 
-    /// Brings the given keys up to date with `values`.
-    void Write(const std::set<std::string>& keys, const Values& values) {
-        Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; BEGIN;"
-            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
-        const Statement store = Prepare("INSERT OR REPLACE INTO settings VALUES (?, ?)");
-        const Statement remove = Prepare("DELETE FROM settings WHERE key = ?");
-        for (const std::string& key : keys) {
-            if (const auto found = values.find(key); found != values.end()) {
-                Run(store, {key, found->second});
+    /// One transaction.
+    void Write(const Batch& batch) {
+        if (!store_) StartWriting();
+        Run("BEGIN");
+        for (const auto& [key, value] : batch) {
+            if (value) {
+                Run(store_, {key, *value});
             } else {
-                Run(remove, {key});
+                Run(remove_, {key});
             }
         }
         Run("COMMIT");
-        CheckpointOnClose(true);
     }
 
     void CopyTo(const std::string& path) { Run(Prepare("VACUUM INTO ?"), {path}); }
@@ -61,6 +59,14 @@ public:
 private:
     using Statement = Owned<sqlite3_stmt, sqlite3_finalize>;
 
+    /// Once a connection: every commit after it is synced to the disk before it returns.
+    void StartWriting() {
+        Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+        CheckpointOnClose(true);
+        remove_ = Prepare("DELETE FROM settings WHERE key = ?");
+        store_ = Prepare("INSERT OR REPLACE INTO settings VALUES (?, ?)");
+    }
     void Check(int result) const {
         if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(connection_.get()));
     }
@@ -95,20 +101,34 @@ private:
     }
 
     Owned<sqlite3, sqlite3_close> connection_;
+    // Made after the connection, so that they are finalized before it closes.
+    Statement remove_;
+    Statement store_;
 };
 
 SqliteSettings::SqliteSettings(std::string path) : path_(std::move(path)) {
-    if (std::error_code ignored; !std::filesystem::exists(path_, ignored)) return;
-    try {
-        database_ = std::make_unique<Database>(path_);
-        values_ = database_->Read();
-    } catch (const std::runtime_error& error) {
-        database_.reset();
-        MoveAside(error.what());
+    if (std::error_code ignored; std::filesystem::exists(path_, ignored)) {
+        try {
+            database_ = std::make_unique<Database>(path_);
+            values_ = database_->Read();
+        } catch (const std::runtime_error& error) {
+            database_.reset();
+            MoveAside(error.what());
+        }
     }
+    if (!bBlocked_) writer_ = std::thread(&SqliteSettings::CommitBatches, this);
 }
 
-SqliteSettings::~SqliteSettings() = default;
+SqliteSettings::~SqliteSettings() {
+    if (!writer_.joinable()) return;
+    {
+        const std::scoped_lock lock(mutex_);
+        bClosing_ = true;
+    }
+    changed_.notify_all();
+    // It commits what was handed over first.
+    writer_.join();
+}
 
 std::optional<std::string> SqliteSettings::Get(const std::string& key) const {
     const auto found = values_.find(key);
@@ -126,26 +146,31 @@ void SqliteSettings::Set(const std::string& key, std::optional<std::string> valu
 }
 
 void SqliteSettings::Flush() {
-    if (unflushed_.empty() || bBlocked_) return;
-    try {
-        if (!database_) {
-            PrivateFiles::Touch(path_);
-            database_ = std::make_unique<Database>(path_);
-        }
-        database_->Write(unflushed_, values_);
-        unflushed_.clear();
-        bFailing_ = false;
-    } catch (const std::runtime_error& error) {
-        if (!bFailing_) Report("cannot save to " + path_ + " (" + error.what() + "); will keep trying");
-        bFailing_ = true;
-        // The next flush starts afresh, and is complete even if the file has gone by then.
-        database_.reset();
+    if (bBlocked_) return;
+    const std::scoped_lock lock(mutex_);
+    if (std::exchange(bHandAll_, false)) {
         for (const auto& [key, value] : values_) unflushed_.insert(key);
     }
+    if (unflushed_.empty() && failed_.empty()) return;
+    for (const std::string& key : unflushed_) {
+        const auto found = values_.find(key);
+        handed_[key] = found == values_.end() ? std::nullopt : std::optional(found->second);
+    }
+    unflushed_.clear();
+    // What failed is older than anything handed over since, and goes only where that has no value.
+    handed_.merge(failed_);
+    failed_.clear();
+    changed_.notify_all();
+}
+
+void SqliteSettings::WaitUntilStored() {
+    const auto idle = Idle();
 }
 
 void SqliteSettings::KeepCopy() {
     if (bBlocked_) return;
+    // A copy of what was flushed, and the writer must not touch the file meanwhile.
+    const auto idle = Idle();
     const std::string copy = PrivateFiles::UnusedName(path_, "copy");
     try {
         if (!database_) database_ = std::make_unique<Database>(path_);
@@ -154,6 +179,50 @@ void SqliteSettings::KeepCopy() {
     } catch (const std::runtime_error& error) {
         std::remove(copy.c_str());
         Report("cannot keep a copy of " + path_ + " (" + error.what() + ")");
+    }
+}
+
+std::unique_lock<std::mutex> SqliteSettings::Idle() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return handed_.empty() && !bCommitting_; });
+    return lock;
+}
+
+void SqliteSettings::CommitBatches() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return !handed_.empty() || bClosing_; });
+        if (handed_.empty()) return;
+        Batch batch = std::exchange(handed_, {});
+        bCommitting_ = true;
+        lock.unlock();
+        const bool bCommitted = Commit(batch);
+        lock.lock();
+        bCommitting_ = false;
+        if (!bCommitted) {
+            batch.merge(failed_);
+            failed_ = std::move(batch);
+            bHandAll_ = true;
+        }
+        changed_.notify_all();
+    }
+}
+
+bool SqliteSettings::Commit(const Batch& batch) {
+    try {
+        if (!database_) {
+            PrivateFiles::Touch(path_);
+            database_ = std::make_unique<Database>(path_);
+        }
+        database_->Write(batch);
+        bFailing_ = false;
+        return true;
+    } catch (const std::runtime_error& error) {
+        if (!bFailing_) Report("cannot save to " + path_ + " (" + error.what() + "); will keep trying");
+        bFailing_ = true;
+        // The next commit starts afresh.
+        database_.reset();
+        return false;
     }
 }
 

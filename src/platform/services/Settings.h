@@ -13,8 +13,11 @@ public:
     virtual std::optional<std::string> Get(const std::string& key) const = 0;
     /// Reads see the value at once, but it outlives the run only after a Flush. No value removes the key.
     virtual void Set(const std::string& key, std::optional<std::string> value) = 0;
-    /// Stores everything set so far, all or nothing. What a failed flush held goes with the next.
+    /// Stores everything set so far, all or nothing, and may return before it is on the disk: flushes reach
+    /// it in order. What a failed flush held goes with the next.
     virtual void Flush() = 0;
+    /// Returns once every earlier flush is on the disk, or has failed.
+    virtual void WaitUntilStored() = 0;
     /// Keeps a copy of the settings as last flushed beside them: call it before a load drops anything.
     virtual void KeepCopy() = 0;
 };
