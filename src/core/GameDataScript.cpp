@@ -37,6 +37,10 @@ std::optional<std::string> GameDataScript::GetPData(const std::string& key) cons
     return value;
 }
 
+bool GameDataScript::HoldsPData(const std::string& key, std::string_view text) const {
+    return !IsBlank(text) && Platform().settings.Holds(key, text);
+}
+
 void GameDataScript::SetPData(const std::string& key, std::optional<std::string> value) {
     Platform().settings.Set(key, std::move(value));
 }

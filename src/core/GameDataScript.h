@@ -39,6 +39,8 @@ public:
 
     /// None when the key is absent or its value is blank.
     std::optional<std::string> GetPData(const std::string& key) const;
+    /// Whether GetPData would give this very text.
+    bool HoldsPData(const std::string& key, std::string_view text) const;
     void SetPData(const std::string& key, std::optional<std::string> value);
     /// Makes everything set so far outlive the run, all or nothing.
     void Save();

@@ -135,6 +135,11 @@ std::optional<std::string> SqliteSettings::Get(const std::string& key) const {
     return found == values_.end() ? std::nullopt : std::optional(found->second);
 }
 
+bool SqliteSettings::Holds(const std::string& key, std::string_view text) const {
+    const auto found = values_.find(key);
+    return found != values_.end() && found->second == text;
+}
+
 void SqliteSettings::Set(const std::string& key, std::optional<std::string> value) {
     if (value == Get(key)) return;
     if (value) {

@@ -24,6 +24,7 @@ public:
     ~SqliteSettings() override;
 
     std::optional<std::string> Get(const std::string& key) const override;
+    bool Holds(const std::string& key, std::string_view text) const override;
     void Set(const std::string& key, std::optional<std::string> value) override;
     void Flush() override;
     void WaitUntilStored() override;

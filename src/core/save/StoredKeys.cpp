@@ -162,10 +162,9 @@ void Write(const MainThread& game) {
         fields.Clear();
         key.image(game, fields);
         Written& written = last[i];
-        // A text that something else has stored meanwhile (a restore, the camp's own save, other settings) is
-        // written over, as is a blank one, which reads as none.
-        if (fields == written.fields && !written.text.empty() && data.GetPData(key.name) == written.text)
-            continue;
+        // A text that something else has stored meanwhile (a restore, other settings) is written over, as is
+        // a blank one, which reads as none.
+        if (fields == written.fields && data.HoldsPData(key.name, written.text)) continue;
         written.text = key.write(game);
         data.SetPData(key.name, written.text);
         std::swap(written.fields, fields);

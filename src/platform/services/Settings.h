@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace ember {
 
@@ -11,6 +12,11 @@ public:
     virtual ~Settings() = default;
 
     virtual std::optional<std::string> Get(const std::string& key) const = 0;
+    /// Whether the key holds exactly this text; without copying it, unlike Get.
+    virtual bool Holds(const std::string& key, std::string_view text) const {
+        const auto value = Get(key);
+        return value && *value == text;
+    }
     /// Reads see the value at once, but it outlives the run only after a Flush. No value removes the key.
     virtual void Set(const std::string& key, std::optional<std::string> value) = 0;
     /// Stores everything set so far, all or nothing, and may return before it is on the disk: flushes reach
