@@ -8,23 +8,7 @@ class BuildingsTabTest : public CampMenusTest {
 protected:
     void Open(SampleSave sample) { OpenTab(sample, "buildingsButton"); }
 
-    /// The row that is shown with this number.
-    std::string Row(int number) {
-        for (int i = 0; i < Count("UpgradeBuildingMenuItem"); ++i) {
-            const std::string row = "UpgradeBuildingMenuItem#" + std::to_string(i) + "/";
-            if (Text(row + "buildingNameText").starts_with(std::to_string(number) + ". ")) return row;
-        }
-        throw std::runtime_error("there is no row " + std::to_string(number));
-    }
-
-    static Tile& Site(int number) {
-        for (auto& [cell, tile] : CurrentCamp().GetTiles()) {
-            if (tile.IsClaimed() && tile.buildingID != 0 && tile.expansionID == number - 1) return tile;
-        }
-        throw std::runtime_error("there is no building " + std::to_string(number));
-    }
-
-    void PressMain(int number) { Press(Row(number) + "PurchaseUpgrade"); }
+    void PressMain(int number) { Press(BuildingRow(number) + "PurchaseUpgrade"); }
 
     void LetTimePass(double seconds) {
         Away(seconds);
@@ -42,22 +26,22 @@ protected:
 TEST_F(BuildingsTabTest, AnUpgradeRunsIsCollectedAndRaisesTheLevelCap) {
     Open(SampleSave::Early);
     StartMiniEvent(3);
-    EXPECT_EQ(Text(Row(1) + "bonusText"), "Max Lv.50 => Max Lv.60");
+    EXPECT_EQ(Text(BuildingRow(1) + "bonusText"), "Max Lv.50 => Max Lv.60");
     const double materials = Game().GetMaterials();
-    Tap(Row(1) + "PurchaseUpgrade");
+    Tap(BuildingRow(1) + "PurchaseUpgrade");
     EXPECT_EQ(Game().GetMaterials(), materials - 1500);
     EXPECT_EQ(Text("totalBuildersText"), "1/5 Constructions");
-    const std::string timeLeft = Text(Row(1) + "timeLeftText");
+    const std::string timeLeft = Text(BuildingRow(1) + "timeLeftText");
     Wait(1.2);
-    EXPECT_NE(Text(Row(1) + "timeLeftText"), timeLeft);
+    EXPECT_NE(Text(BuildingRow(1) + "timeLeftText"), timeLeft);
 
     Wait(32);
-    EXPECT_EQ(Text(Row(1) + "costText"), "COMPLETE");
+    EXPECT_EQ(Text(BuildingRow(1) + "costText"), "COMPLETE");
     EXPECT_TRUE(Exists("upgradeBuildingPanel/upgradesMenuNotice"));
     PressMain(1);
     EXPECT_TRUE(Exists("FOUND 25 GOLD HAMMERS"));
     CloseNotices();
-    EXPECT_EQ(Text(Row(1) + "levelText"), "Lv.2");
+    EXPECT_EQ(Text(BuildingRow(1) + "levelText"), "Lv.2");
     EXPECT_FALSE(Exists("upgradeBuildingPanel/upgradesMenuNotice"));
     Press("Hide");
     Press("survivorsButton");
@@ -80,7 +64,7 @@ TEST_F(BuildingsTabTest, ARuinBlocksExpansionUntilItIsReplaced) {
     EXPECT_EQ(Site(2).buildingIDReplace, 0);
     Press("ConstructMenuItem#0/PurchaseUpgrade");
     EXPECT_FALSE(Exists("ConstructPopup"));
-    EXPECT_EQ(Text(Row(2) + "buildingNameText"), "2. STORAGE YARD");
+    EXPECT_EQ(Text(BuildingRow(2) + "buildingNameText"), "2. STORAGE YARD");
     PressMain(2);
     EXPECT_FALSE(Exists("BasicConfirmPopupScript")) << "a new building cannot be sped up";
 
@@ -96,7 +80,7 @@ TEST_F(BuildingsTabTest, ARuinBlocksExpansionUntilItIsReplaced) {
     Game().materials = CurrentCamp().GetUpgradeExpansionCost();
     Tap(expand + "PurchaseUpgrade");
     EXPECT_EQ(Game().GetMaterials(), 0);
-    EXPECT_EQ(Text(Row(3) + "costText"), "REPLACE");
+    EXPECT_EQ(Text(BuildingRow(3) + "costText"), "REPLACE");
     EXPECT_EQ(Text(expand + "costText"), "N/A");
 }
 
@@ -110,8 +94,8 @@ TEST_F(BuildingsTabTest, FiveConstructionsAreTheMostUntilOneIsCollected) {
     PressMain(3);
     CloseNotices();
     PressMain(6);
-    EXPECT_EQ(Text(Row(6) + "costText"), "Speed Up");
-    EXPECT_EQ(Text(Row(3) + "levelText"), "Lv.26");
+    EXPECT_EQ(Text(BuildingRow(6) + "costText"), "Speed Up");
+    EXPECT_EQ(Text(BuildingRow(3) + "levelText"), "Lv.26");
 }
 
 TEST_F(BuildingsTabTest, ASpeedUpIsPricedByTheTimeLeftWhenItIsConfirmed) {
@@ -124,7 +108,7 @@ TEST_F(BuildingsTabTest, ASpeedUpIsPricedByTheTimeLeftWhenItIsConfirmed) {
     OfferSpeedUp(182);
     Wait(2);
     Press("OnConfirm");
-    EXPECT_EQ(Text(Row(1) + "costText"), "COMPLETE");
+    EXPECT_EQ(Text(BuildingRow(1) + "costText"), "COMPLETE");
 
     Game().SetGems(5);
     OfferSpeedUp(700);
@@ -164,12 +148,12 @@ TEST_F(BuildingsTabTest, APaidSpeedUpHappensOnlyWhenTheServerAgrees) {
     Wait(1);
     Press("buildingsButton");
     EXPECT_EQ(Game().GetGems(), 44);
-    EXPECT_EQ(Text(Row(1) + "costText"), "COMPLETE");
+    EXPECT_EQ(Text(BuildingRow(1) + "costText"), "COMPLETE");
 }
 
 TEST_F(BuildingsTabTest, DemolitionLeavesARuinAndTakesItsBonusFromTheSurvivors) {
     Open(SampleSave::Late);
-    Press(Row(1) + "ShowBuildingInfo");
+    Press(BuildingRow(1) + "ShowBuildingInfo");
     EXPECT_FALSE(Exists("DEMOLISH")) << "the headquarters stays";
     Press("BasicPopupScript/OnClose");
 
@@ -177,12 +161,12 @@ TEST_F(BuildingsTabTest, DemolitionLeavesARuinAndTakesItsBonusFromTheSurvivors) 
     while (Site(farm).buildingID != BuildingDB::BUILDING_ID_FARM) ++farm;
     const double foodPerTap = Game().GetLeaderFoodPerTap("0:0");
     PressMain(farm);
-    Press(Row(farm) + "ShowBuildingInfo");
+    Press(BuildingRow(farm) + "ShowBuildingInfo");
     Press("OnDontShow");
     Press("OnConfirm");
-    EXPECT_EQ(Text(Row(farm) + "buildingNameText"), std::to_string(farm) + ". DESOLATE RUIN");
-    EXPECT_EQ(Text(Row(farm) + "levelText"), "Lv.1");
-    EXPECT_FALSE(Exists(Row(farm) + "bonusText"));
+    EXPECT_EQ(Text(BuildingRow(farm) + "buildingNameText"), std::to_string(farm) + ". DESOLATE RUIN");
+    EXPECT_EQ(Text(BuildingRow(farm) + "levelText"), "Lv.1");
+    EXPECT_FALSE(Exists(BuildingRow(farm) + "bonusText"));
     EXPECT_EQ(Text("totalBuildersText"), "0/5 Constructions");
 
     Press("Hide");

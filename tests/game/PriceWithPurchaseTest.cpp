@@ -3,8 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "GameTest.h"
-#include "camp/menus/CurrentCamp.h"
+#include "CampMenusTest.h"
 #include "core/MainThread.h"
 #include "core/save/StoredKeys.h"
 #include "data/camp/BuildingDB.h"
@@ -19,35 +18,8 @@ using Snapshot = std::map<std::string, std::string>;
 
 /// Kills the game right after each thing that a player can pay for: what it leaves on the disk holds the
 /// price and the purchase, or neither of them.
-class PriceWithPurchaseTest : public GameTest {
+class PriceWithPurchaseTest : public CampMenusTest {
 protected:
-    static MainThread& Game() { return MainThread::GetInstance(); }
-
-    void Press(const std::string& selector) {
-        Tap(selector);
-        Wait(1);
-    }
-    void Open(SampleSave sample, const std::string& button) {
-        Sample(sample);
-        StartInCamp();
-        Press(button);
-    }
-
-    /// The building row that is shown with this number.
-    std::string Row(int number) {
-        for (int i = 0; i < Count("UpgradeBuildingMenuItem"); ++i) {
-            const std::string row = "UpgradeBuildingMenuItem#" + std::to_string(i) + "/";
-            if (Text(row + "buildingNameText").starts_with(std::to_string(number) + ". ")) return row;
-        }
-        throw std::runtime_error("there is no row " + std::to_string(number));
-    }
-    static Tile& Headquarters() {
-        for (auto& [cell, tile] : CurrentCamp().GetTiles()) {
-            if (tile.IsClaimed() && tile.buildingID != 0 && tile.expansionID == 0) return tile;
-        }
-        throw std::runtime_error("the camp has no headquarters");
-    }
-
     /// Waits for a tick's save, which leaves three seconds before the next one.
     void JustAfterATick() {
         const std::string lastOnline = Get("lo");
@@ -76,22 +48,22 @@ TEST_F(PriceWithPurchaseTest, AKillRightAfterAPurchaseLeavesItWithItsPriceOrLeav
     } actions[] = {
         {"an upgrade",
          DAY,
-         [&] { Open(SampleSave::Early, "buildingsButton"); },
-         [&] { Tap(Row(1) + "PurchaseUpgrade"); },
+         [&] { OpenTab(SampleSave::Early, "buildingsButton"); },
+         [&] { Tap(BuildingRow(1) + "PurchaseUpgrade"); },
          {"m"},
          {"rd0"},
          false},
         {"a speed-up with gems",
          DAY,
          [&] {
-             Open(SampleSave::Early, "buildingsButton");
+             OpenTab(SampleSave::Early, "buildingsButton");
              Game().SetGems(50);
-             Press(Row(1) + "PurchaseUpgrade");
-             Headquarters().SetBuildingEndTime(GetDriver().Now() + 1200);
+             Press(BuildingRow(1) + "PurchaseUpgrade");
+             Site(1).SetBuildingEndTime(GetDriver().Now() + 1200);
              Reply("shop.php", R"({"error":"","g":"43"})");
          },
          [&] {
-             Tap(Row(1) + "PurchaseUpgrade");
+             Tap(BuildingRow(1) + "PurchaseUpgrade");
              Wait(0.4);
              Tap("OnConfirm");
              Wait(0.4);
@@ -102,9 +74,9 @@ TEST_F(PriceWithPurchaseTest, AKillRightAfterAPurchaseLeavesItWithItsPriceOrLeav
         {"a building on a ruin",
          DAY,
          [&] {
-             Open(SampleSave::Early, "buildingsButton");
+             OpenTab(SampleSave::Early, "buildingsButton");
              Game().materials = 20000;
-             Press(Row(2) + "PurchaseUpgrade");
+             Press(BuildingRow(2) + "PurchaseUpgrade");
          },
          [&] { Tap("ConstructMenuItem#0/PurchaseUpgrade"); },
          {"m"},
@@ -113,7 +85,7 @@ TEST_F(PriceWithPurchaseTest, AKillRightAfterAPurchaseLeavesItWithItsPriceOrLeav
         {"an expansion",
          DAY,
          [&] {
-             Open(SampleSave::Early, "buildingsButton");
+             OpenTab(SampleSave::Early, "buildingsButton");
              for (auto& [cell, tile] : CurrentCamp().GetTiles()) {
                  if (BuildingDB::IsRuin(tile.buildingID)) tile.SetBuildingID(BuildingDB::BUILDING_ID_FARM);
              }
@@ -144,7 +116,7 @@ TEST_F(PriceWithPurchaseTest, AKillRightAfterAPurchaseLeavesItWithItsPriceOrLeav
         {"a level-up",
          DAY,
          [&] {
-             Open(SampleSave::Early, "survivorsButton");
+             OpenTab(SampleSave::Early, "survivorsButton");
              Game().SetPerksUnlockedNotificationsEnabled(false);
              Game().food = 1e6;
          },
@@ -155,7 +127,7 @@ TEST_F(PriceWithPurchaseTest, AKillRightAfterAPurchaseLeavesItWithItsPriceOrLeav
         {"more room for survivors",
          DAY,
          [&] {
-             Open(SampleSave::Early, "survivorsButton");
+             OpenTab(SampleSave::Early, "survivorsButton");
              Game().food = 1e6;
          },
          [&] { Tap("UpgradePopulationMenuItem/PurchaseUpgrade"); },
@@ -210,7 +182,7 @@ TEST_F(PriceWithPurchaseTest, AKillRightAfterAPurchaseLeavesItWithItsPriceOrLeav
         {"an item for gems",
          DAY,
          [&] {
-             Open(SampleSave::Early, "GoToShop");
+             OpenTab(SampleSave::Early, "GoToShop");
              Game().SetGems(100);
              Press("ShowBuyItemsUI");
              Reply("shop.php", R"({"error":"","g":"75"})");
