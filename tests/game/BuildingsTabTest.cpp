@@ -48,6 +48,31 @@ TEST_F(BuildingsTabTest, AnUpgradeRunsIsCollectedAndRaisesTheLevelCap) {
     EXPECT_EQ(Text("maxSurvivorLevelText"), "Lv.60");
 }
 
+TEST_F(BuildingsTabTest, AClosedTabKeepsItsNoticeAndCatchesUpAsItOpens) {
+    Open(SampleSave::Early);
+    Tap(BuildingRow(1) + "PurchaseUpgrade");
+    Press("Hide");
+    Wait(1);
+    EXPECT_FALSE(Exists("buildingsButton/upgradesButtonNotice"));
+    Wait(32);
+    EXPECT_TRUE(Exists("buildingsButton/upgradesButtonNotice"));
+    Press("buildingsButton");
+    EXPECT_EQ(Text(BuildingRow(1) + "costText"), "COMPLETE");
+    EXPECT_EQ(Text("totalBuildersText"), "1/5 Constructions");
+    PressMain(1);
+    CloseNotices();
+    Press("Hide");
+    Wait(1);
+    Game().materials = 0;
+    Site(1).SetBuildingEndTime(GetDriver().Now() + 60);
+    Wait(MainThread::GAME_TICK);
+    EXPECT_FALSE(Exists("buildingsButton/upgradesButtonNotice"));
+    Press("buildingsButton");
+    EXPECT_EQ(Text(BuildingRow(1) + "levelText"), "Lv.2");
+    EXPECT_EQ(Text(BuildingRow(1) + "costText"), "Speed Up");
+    EXPECT_EQ(Text("totalBuildersText"), "1/5 Constructions");
+}
+
 TEST_F(BuildingsTabTest, ARuinBlocksExpansionUntilItIsReplaced) {
     Open(SampleSave::Early);
     const std::string expand = "UpgradeExpansionMenuItem/";

@@ -43,12 +43,12 @@ protected:
     void FitList(int lastPlace, int padding);
     void ShowNotice(bool bNotice);
 
+    void RefreshCamp() override;
+
     MainThread& mainThread;
     Object* panelCanvas = nullptr;
 
 private:
-    void RefreshCamp() override;
-
     Object* advice_ = nullptr;
     Object* upgradesMenuNotice = nullptr;
     Object* upgradesButtonNotice = nullptr;

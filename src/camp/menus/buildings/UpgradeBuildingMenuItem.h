@@ -32,6 +32,8 @@ public:
     void Refresh();
     void RefreshProgressBar();
     bool IsConstructing() const { return tile->buildingEndTime > 0 || IsNewBuilding(); }
+    /// Whether a construction has finished, so that the row, once refreshed, carries a notice.
+    bool IsReadyToCollect() const;
     int GetBuildingLevel() const { return tile->buildingLevel; }
 
     void PurchaseUpgrade();
@@ -62,6 +64,7 @@ private:
     void ShowTimer(bool bShown);
 
     Work GetWork() const;
+    const BuildingData* ShownBuilding() const;
     bool IsNewBuilding() const { return tile->buildingIDReplace != 0; }
     bool IsRuin() const;
     bool CanSpeedUp() const;

@@ -40,18 +40,30 @@ void UpgradeBuildingMenuPanel::ReturnRows() {
 }
 
 void UpgradeBuildingMenuPanel::Refresh() {
+    RefreshAs(GetObject().IsActiveSelf());
+}
+
+void UpgradeBuildingMenuPanel::RefreshAs(bool bOpen) {
     if (!expansionItem || CurrentCamp().expansionLevel != lastExpansionChecked) return Init();
 
+    // A closed tab keeps only its count and its button's notice up to date, every tick; its rows catch up
+    // as it opens.
+    bRowsBehind = !bOpen;
     bool bNotice = RefreshLastRow();
     totalConstructions = 0;
     for (UpgradeBuildingMenuItem* row : upgradeBuildingItems) {
-        row->Refresh();
+        if (bOpen) row->Refresh();
         if (row->IsConstructing()) ++totalConstructions;
-        bNotice |= row->HasNotice();
+        bNotice |= bOpen ? row->HasNotice() : row->IsReadyToCollect();
     }
     totalBuildersText->text =
         std::to_string(totalConstructions) + "/" + std::to_string(MAX_CONSTRUCTIONS) + " Constructions";
     ShowNotice(bNotice);
+}
+
+void UpgradeBuildingMenuPanel::RefreshCamp() {
+    if (bRowsBehind) RefreshAs(true);
+    CampTab::RefreshCamp();
 }
 
 bool UpgradeBuildingMenuPanel::RefreshLastRow() {

@@ -29,7 +29,7 @@ public:
 
     /// Claims the land that the camp has paid for, and rebuilds the list.
     void Init();
-    /// Redraws the list, and rebuilds it if the camp has expanded.
+    /// Redraws the list, and rebuilds it if the camp has expanded. While the tab is closed, only its notice.
     void Refresh();
     /// A finished construction keeps its place until it is collected.
     bool IsConstructionAvailable() const { return totalConstructions < MAX_CONSTRUCTIONS; }
@@ -39,6 +39,8 @@ public:
 
 private:
     void Build() override;
+    void RefreshCamp() override;
+    void RefreshAs(bool bOpen);
     void ReturnRows();
     /// Says whether the row that it shows has a notice.
     bool RefreshLastRow();
@@ -50,6 +52,7 @@ private:
     int lastExpansionChecked = 0;
     int totalConstructions = 0;
     bool bSubmitting = false;
+    bool bRowsBehind = false;
 };
 
 }  // namespace ember
