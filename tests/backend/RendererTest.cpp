@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <random>
 
@@ -25,6 +26,7 @@ struct TestArt : TempFolder {
         Add("halves",
             R"(<rect width="40" height="40" fill="#f00"/><rect x="20" width="20" height="40" fill="#00f"/>)");
         Add("disc", R"(<circle cx="20" cy="20" r="17" fill="#fff"/>)");
+        Add("speck", R"(<rect x="30" y="4" width="6" height="5" fill="#0f0"/>)");
     }
     void Add(const std::string& name, const std::string& shapes) const {
         std::ofstream(File(name + ".svg")) << R"(<svg width="40" height="40">)" << shapes << "</svg>";
@@ -186,6 +188,61 @@ TEST_F(Rendering, AFrameDrawnByPartsIsTheFrameDrawnWhole) {
                 << "seed " << seed << ", frame " << frame;
         }
     }
+}
+
+/// Only the part of a picture that is not clear is drawn and counted as changed, and the pixels come out as
+/// they would if all of it were drawn, however it is scaled, turned, mirrored, tinted and clipped.
+TEST_F(Rendering, TheClearMarginOfAPictureIsLeftAlone) {
+    std::mt19937 noise(7);
+    const auto between = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(noise);
+    };
+    Bitmap inked(40, 30);
+    for (int y = 9; y < 17; ++y) {
+        for (int x = 22; x < 35; ++x) inked.Row(y)[x] = noise() % 3 == 0 ? 0 : 0xFF000000 | noise();
+    }
+    inked.Row(9)[22] = inked.Row(16)[34] = WHITE;
+    inked.FindInk();
+    ASSERT_TRUE(inked.ink.has_value());
+    EXPECT_TRUE(SDL_RectEquals(&*inked.ink, std::array{SDL_Rect{22, 9, 13, 8}}.data()));
+    Bitmap clear(12, 12);
+    clear.FindInk();
+    EXPECT_TRUE(SDL_RectEmpty(&*clear.ink));
+
+    Bitmap whole = inked;
+    whole.ink.reset();
+    Bitmap ground(200, 200);
+    for (Pixel& pixel : ground.pixels) pixel = 0xFF000000 | noise();
+    for (int trial = 0; trial < 300; ++trial) {
+        const float angle = noise() % 3 == 0 ? between(0, 6.3F) : 0;
+        const Vec2 right = Vec2{std::cos(angle), std::sin(angle)} * between(0.2F, 5);
+        const Vec2 down = Vec2{-right.y, right.x} * between(0.5F, 2) * (noise() % 4 == 0 ? -1.F : 1.F);
+        const Quad place{
+            {between(-40, 200), between(-40, 200)}, right * 40 * (noise() % 4 == 0 ? -1.F : 1.F), down * 30};
+        const Color tint =
+            noise() % 2 ? Color{} : Color{between(0, 1), between(0, 1), between(0, 1), between(0, 1)};
+        const SDL_Rect clip = noise() % 3 == 0 ? SDL_Rect{30, 40, 120, 100} : SDL_Rect{0, 0, 200, 200};
+        Bitmap withInk = ground;
+        Bitmap withAll = ground;
+        Canvas first(withInk);
+        Canvas second(withAll);
+        first.SetClip(clip);
+        second.SetClip(clip);
+        first.Draw(inked, place, tint);
+        second.Draw(whole, place, tint);
+        const int x = ToInt(place.corner.x);
+        const int y = ToInt(place.corner.y);
+        first.Draw(inked, x, y, tint);
+        second.Draw(whole, x, y, tint);
+        ASSERT_TRUE(withInk.pixels == withAll.pixels) << "trial " << trial;
+    }
+
+    DrawList list{Item(Kind::Fill, SCREEN_RECT), Item(Kind::Picture, {100, 100, 400, 400}, "speck")};
+    Draw(list);
+    list[1].rect.x += 2;
+    const SDL_Rect changed = Draw(list);
+    EXPECT_GT(changed.w * changed.h, 0);
+    EXPECT_LT(changed.w * changed.h, 80 * 60);
 }
 
 TEST_F(Rendering, AGrowingPictureBorrowsASizeAndIsSharpenedWhenItRests) {

@@ -63,7 +63,11 @@ std::optional<Vec2> Artwork::SpriteSize(const Sprite& sprite) {
 
 const Bitmap& Artwork::Exact(const Subject& subject, int width, int height) {
     const Key key{subject, width, height};
-    return CacheOf(subject).Get(key, [&] { return Make(key); });
+    return CacheOf(subject).Get(key, [&] {
+        Bitmap made = Make(key);
+        made.FindInk();
+        return made;
+    });
 }
 
 const Bitmap& Artwork::Near(const Subject& subject, int width, int height) {

@@ -27,6 +27,27 @@ Bitmap::Bitmap(int columns, int rows, Pixel fill)
       height(rows),
       pixels(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), fill) {}
 
+void Bitmap::FindInk() {
+    int top = height;
+    int bottom = 0;
+    int left = width;
+    int right = 0;
+    for (int y = 0; y < height; ++y) {
+        const Pixel* const row = Row(y);
+        const Pixel* const first = std::find_if(row, row + width, [](Pixel pixel) { return pixel != 0; });
+        if (first == row + width) continue;
+        const Pixel* const last =
+            std::find_if(std::make_reverse_iterator(row + width), std::make_reverse_iterator(first + 1),
+                         [](Pixel pixel) { return pixel != 0; })
+                .base();
+        top = std::min(top, y);
+        bottom = y + 1;
+        left = std::min(left, static_cast<int>(first - row));
+        right = std::max(right, static_cast<int>(last - row));
+    }
+    ink = top < bottom ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{};
+}
+
 Bitmap::Bitmap(SDL_Surface& surface) : Bitmap(surface.w, surface.h) {
     SDL_ConvertPixels(width, height, surface.format->format, surface.pixels, surface.pitch,
                       SDL_PIXELFORMAT_ARGB8888, pixels.data(), Pitch());

@@ -3,6 +3,7 @@
 #include <SDL_surface.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<Pixel> pixels;
+    /// Holds every pixel that is not clear, once `FindInk` has looked.
+    std::optional<SDL_Rect> ink;
 
     Bitmap() = default;
     Bitmap(int columns, int rows, Pixel fill = 0);
@@ -27,6 +30,10 @@ struct Bitmap {
     const Pixel* Row(int y) const { return pixels.data() + std::ptrdiff_t{y} * width; }
     int Pitch() const { return width * static_cast<int>(sizeof(Pixel)); }
     std::size_t Bytes() const { return pixels.size() * sizeof(Pixel); }
+    /// Where its pixels that are not clear may lie: the whole of it, unless `FindInk` has looked.
+    SDL_Rect Ink() const { return ink.value_or(SDL_Rect{0, 0, width, height}); }
+    /// Finds `ink`, for a bitmap that will not be drawn on again.
+    void FindInk();
 
     /// With straight alpha.
     Owned<SDL_Surface, SDL_FreeSurface> ToSurface() const;

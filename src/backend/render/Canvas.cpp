@@ -124,6 +124,17 @@ SDL_Rect Quad::Reach() const {
             whole(bottom - top) + 2 * MARGIN + 1};
 }
 
+SDL_Rect InkReach(const Bitmap& bitmap, const Quad& place) {
+    if (!bitmap.ink) return place.Reach();
+    const SDL_Rect& ink = *bitmap.ink;
+    if (SDL_RectEmpty(&ink)) return {};
+    // A pixel is sampled from the four around it, so a clear one next to the ink may still take some of it.
+    const auto share = [](int pixels, int of) { return static_cast<float>(pixels) / static_cast<float>(of); };
+    const Quad around = place.Part({share(ink.x - 1, bitmap.width), share(ink.y - 1, bitmap.height),
+                                    share(ink.w + 2, bitmap.width), share(ink.h + 2, bitmap.height)});
+    return Overlap(around.Reach(), place.Reach());
+}
+
 void Canvas::SetClip(const SDL_Rect& clip) {
     clip_ = Overlap(clip, {0, 0, target_.width, target_.height});
 }
@@ -142,7 +153,8 @@ void Canvas::Fill(const SDL_Rect& rect, Color color) {
 }
 
 void Canvas::Draw(const Bitmap& bitmap, int x, int y, Color tint) {
-    const SDL_Rect part = Overlap({x, y, bitmap.width, bitmap.height}, clip_);
+    const SDL_Rect ink = bitmap.Ink();
+    const SDL_Rect part = Overlap({x + ink.x, y + ink.y, ink.w, ink.h}, clip_);
     const Factors factors = FactorsOf(tint);
     for (int row = part.y; row < part.y + part.h; ++row) {
         BlendRow(At(part.x, row), bitmap.Row(row - y) + (part.x - x), part.w, factors);
@@ -158,7 +170,7 @@ void Canvas::Draw(const Bitmap& bitmap, const Quad& place, Color tint) {
     };
     constexpr Vec2 HALF{0.5F, 0.5F};
     const SDL_Rect reach = place.Reach();
-    const SDL_Rect part = Overlap(reach, clip_);
+    const SDL_Rect part = Overlap(InkReach(bitmap, place), clip_);
     const Factors factors = FactorsOf(tint);
     const std::int64_t stepU = Fixed(inBitmap({1, 0}).x);
     const std::int64_t stepV = Fixed(inBitmap({1, 0}).y);

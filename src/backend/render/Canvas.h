@@ -33,6 +33,9 @@ struct Quad {
     bool operator==(const Quad&) const = default;
 };
 
+/// Every pixel that drawing the bitmap over that place may change: around the part of it that is not clear.
+SDL_Rect InkReach(const Bitmap& bitmap, const Quad& place);
+
 /// Blends pictures onto a bitmap.
 class Canvas {
 public:

@@ -128,7 +128,7 @@ Renderer::Stamp Renderer::StampOf(const DrawItem& item, const Viewport& viewport
                  {std::copysign(static_cast<float>(whole.x), place.across.x), 0},
                  {0, std::copysign(static_cast<float>(whole.y), place.down.y)}};
     }
-    return {&bitmap, place, Overlap(place.Reach(), clip), item.color,
+    return {&bitmap, place, Overlap(InkReach(bitmap, place), clip), item.color,
             bSnaps && item.scale.x > 0 && item.scale.y > 0};
 }
 
