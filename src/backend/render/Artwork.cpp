@@ -87,13 +87,13 @@ const Bitmap& Artwork::Near(const Subject& subject, int width, int height) {
     return Exact(subject, width, height);
 }
 
-void Artwork::EndFrame(std::size_t screenPixels) {
+void Artwork::EndFrame(std::size_t screenPixels, std::span<const Bitmap* const> shown) {
     const auto budget = [&](std::size_t screenfuls) {
         return std::clamp(screenfuls * screenPixels * sizeof(Pixel), LEAST_BUDGET_BYTES, MOST_BUDGET_BYTES);
     };
-    pictures_.EndFrame(budget(PICTURE_BUDGET));
+    pictures_.EndFrame(budget(PICTURE_BUDGET), shown);
     packed_.EndFrame(budget(PACKED_BUDGET));
-    labels_.EndFrame(budget(LABEL_BUDGET));
+    labels_.EndFrame(budget(LABEL_BUDGET), shown);
     lettering_.EndFrame();
     putOffLastFrame_ = std::exchange(putOff_, {});
 }

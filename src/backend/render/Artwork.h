@@ -3,6 +3,7 @@
 #include <compare>
 #include <map>
 #include <set>
+#include <span>
 
 #include "backend/SvgRaster.h"
 #include "backend/render/Lettering.h"
@@ -38,14 +39,15 @@ public:
         return lettering_.Face(bBold).Advance(character);
     }
 
-    /// The bitmap lasts until the end of the next frame.
+    /// The bitmap lasts until the end of the next frame, or for as long as it is shown.
     const Bitmap& Exact(const Subject& subject, int width, int height);
     /// For something that may be growing or shrinking: a kept size near that one will do, until the same size
     /// is asked for in two frames running.
     const Bitmap& Near(const Subject& subject, int width, int height);
 
-    /// The budget goes by the number of pixels that the game's screen has.
-    void EndFrame(std::size_t screenPixels);
+    /// The budget goes by the number of pixels that the game's screen has. The bitmaps `shown` are kept,
+    /// though this frame did not ask for them.
+    void EndFrame(std::size_t screenPixels, std::span<const Bitmap* const> shown = {});
     std::size_t Bytes() const { return pictures_.Bytes() + packed_.Bytes() + labels_.Bytes(); }
     /// Goes up whenever a bitmap that Exact or Near gave is let go, after which its address may be another's.
     std::uint64_t Drops() const { return pictures_.Drops() + labels_.Drops(); }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <span>
+#include <unordered_set>
 #include <vector>
 
 namespace ember {
@@ -30,9 +32,10 @@ public:
         return found == entries_.end() ? nullptr : &found->first;
     }
 
-    /// Above the budget, drops what has gone unused the longest, but nothing that this frame used.
-    void EndFrame(std::size_t budget) {
-        if (bytes_ > budget) Shrink(budget - budget / 8);
+    /// Above the budget, drops what has gone unused the longest, but nothing that this frame used or that is
+    /// `shown`: still on the screen, from an earlier frame.
+    void EndFrame(std::size_t budget, std::span<const Value* const> shown = {}) {
+        if (bytes_ > budget) Shrink(budget - budget / 8, shown);
         ++frame_;
     }
 
@@ -56,10 +59,12 @@ private:
         return entry.value;
     }
 
-    void Shrink(std::size_t bytes) {
+    void Shrink(std::size_t bytes, std::span<const Value* const> shown) {
+        const std::unordered_set<const Value*> kept(shown.begin(), shown.end());
         std::vector<typename Entries::iterator> idle;
         for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
-            if (entry->second.lastUsed != frame_) idle.push_back(entry);
+            if (entry->second.lastUsed != frame_ && !kept.contains(&entry->second.value))
+                idle.push_back(entry);
         }
         std::ranges::sort(idle, {}, [](const auto& entry) { return entry->second.lastUsed; });
         for (const auto& entry : idle) {

@@ -77,27 +77,53 @@ const std::vector<SDL_Rect>& Renderer::Draw(const DrawList& list, int width, int
         columns_ = (width + BLOCK - 1) / BLOCK;
         blocks_.assign(static_cast<std::size_t>(columns_ * ((height + BLOCK - 1) / BLOCK)), {});
     }
-    list_ = list;
+    // A kept stamp names its bitmap by address, which holds only while none has been let go.
+    const bool bLetGo = artwork_.Drops() != std::exchange(drops_, artwork_.Drops());
     bRough_ = false;
 
     const Viewport viewport(width, height);
-    std::vector<Stamp> stamps;
-    stamps.reserve(list.size());
-    for (const DrawItem& item : list) stamps.push_back(StampOf(item, viewport));
+    std::vector<Stamp> stamps = StampsOf(list, viewport, !bWhole && !bLetGo);
+    list_ = list;
     if (bWhole) {
         changed_.Add({0, 0, width, height});
     } else {
         FindChanges(stamps);
     }
     stamps_ = std::move(stamps);
-    // A kept picture names its bitmaps by address, which holds only while none has been let go.
-    const bool bLetGo = artwork_.Drops() != std::exchange(drops_, artwork_.Drops());
     if (bWhole || bLetGo) ForgetKept();
     Repaint();
 
+    shown_.clear();
+    for (const Stamp& stamp : stamps_) {
+        if (stamp.bitmap) shown_.push_back(stamp.bitmap);
+    }
     const SDL_Rect screen = viewport.ToPixels(SCREEN_RECT);
-    artwork_.EndFrame(static_cast<std::size_t>(screen.w * screen.h));
+    // What it lets go is in no stamp of this frame, but may be in a kept picture, which the next frame
+    // forgets.
+    artwork_.EndFrame(static_cast<std::size_t>(screen.w * screen.h), shown_);
     return changed_.Areas();
+}
+
+std::vector<Renderer::Stamp> Renderer::StampsOf(const DrawList& list, const Viewport& viewport,
+                                                bool bAsBefore) {
+    std::vector<Stamp> stamps;
+    stamps.reserve(list.size());
+    auto before = list_.begin();
+    for (const DrawItem& item : list) {
+        if (bAsBefore) {
+            // Most items are as they were, in the same order; one born or gone shifts those after it.
+            const auto last = list_.end() - before > LOOKAHEAD ? before + LOOKAHEAD : list_.end();
+            const auto same = std::find(before, last, item);
+            if (same != last && !stamps_[static_cast<std::size_t>(same - list_.begin())].bBorrowed) {
+                stamps.push_back(stamps_[static_cast<std::size_t>(same - list_.begin())]);
+                stamps.back().stillFrames = 0;
+                before = same + 1;
+                continue;
+            }
+        }
+        stamps.push_back(StampOf(item, viewport));
+    }
+    return stamps;
 }
 
 Renderer::Stamp Renderer::StampOf(const DrawItem& item, const Viewport& viewport) {
@@ -118,7 +144,8 @@ Renderer::Stamp Renderer::StampOf(const DrawItem& item, const Viewport& viewport
     const Bitmap& bitmap =
         bMayBorrow ? artwork_.Near(subject, size.x, size.y) : artwork_.Exact(subject, size.x, size.y);
     if (bitmap.pixels.empty()) return {};
-    bRough_ |= bitmap.width != size.x || bitmap.height != size.y;
+    const bool bBorrowed = bitmap.width != size.x || bitmap.height != size.y;
+    bRough_ |= bBorrowed;
 
     // On whole pixels a bitmap stays as sharp as it was made, mirrored or not.
     const SDL_Point whole = WholePixels(shown);
@@ -128,8 +155,12 @@ Renderer::Stamp Renderer::StampOf(const DrawItem& item, const Viewport& viewport
                  {std::copysign(static_cast<float>(whole.x), place.across.x), 0},
                  {0, std::copysign(static_cast<float>(whole.y), place.down.y)}};
     }
-    return {&bitmap, place, Overlap(InkReach(bitmap, place), clip), item.color,
-            bSnaps && item.scale.x > 0 && item.scale.y > 0};
+    return {&bitmap,
+            place,
+            Overlap(InkReach(bitmap, place), clip),
+            item.color,
+            bSnaps && item.scale.x > 0 && item.scale.y > 0,
+            bBorrowed};
 }
 
 void Renderer::FindChanges(std::vector<Stamp>& stamps) {

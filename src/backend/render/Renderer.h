@@ -36,6 +36,8 @@ private:
         SDL_Rect reach{};  ///< all that it may touch, within its clip
         Color tint;
         bool bPixelForPixel = false;
+        /// Its bitmap is of a size near the one wanted, for a frame.
+        bool bBorrowed = false;
         /// For how many frames before this one it has been the same, up to a few seconds' worth.
         int stillFrames = 0;
 
@@ -52,6 +54,8 @@ private:
     };
 
     Stamp StampOf(const DrawItem& item, const Viewport& viewport);
+    /// The stamp of each item, taken from the last frame where the item is as it was there.
+    std::vector<Stamp> StampsOf(const DrawList& list, const Viewport& viewport, bool bAsBefore);
     /// Fills `changed_` with the reach of every stamp that is not in both frames, in the same order, and
     /// counts how long the others have stood still.
     void FindChanges(std::vector<Stamp>& stamps);
@@ -69,6 +73,8 @@ private:
     Bitmap frame_;
     DrawList list_;
     std::vector<Stamp> stamps_;
+    /// The bitmaps of `stamps_`.
+    std::vector<const Bitmap*> shown_;
     ChangedAreas changed_;
     std::vector<Block> blocks_;
     int columns_ = 0;
