@@ -2,6 +2,10 @@
 
 #include <csignal>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/Assets.h"
 #include "backend/audio/SdlAudio.h"
 #include "backend/system/SystemClock.h"
@@ -21,9 +25,20 @@ void QuitOnHangUp() {
     if (std::signal(SIGHUP, terminate) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
 }
 
+/// Pictures and music of a megabyte or more are given pages of their own, which go back to the system as soon
+/// as they are freed. Left to itself, the allocator raises that limit as such blocks come and go, and then
+/// keeps what they leave behind: some ten megabytes by the time a player has seen every screen.
+void GiveBackLargeBlocks() {
+#ifdef __GLIBC__
+    constexpr int LARGE_BLOCK = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+#endif
+}
+
 }  // namespace
 
 void Play(const GameOptions& options, const Game::Registry& registry) {
+    GiveBackLargeBlocks();
     const SystemClock wall;
     FrameClock clock(wall);
     Game game(options, clock);
