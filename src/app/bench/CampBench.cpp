@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <ctime>
+#include <vector>
 
 #include "app/bench/LateGameRun.h"
+#include "app/drive/Driver.h"
 #include "core/MainThread.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/Settings.h"
@@ -28,21 +30,33 @@ double ThreadMilliseconds() {
 
 /// Without drawing. The ticks and their saves are part of the average; the slowest frame is a tick's.
 /// `slowest_ms` is the whole program's processor time, so it also holds whatever the settings' writer
-/// spent meanwhile; `slowest_thread_ms` is that of the game's thread alone.
+/// spent meanwhile; `slowest_thread_ms` is that of the game's thread alone. Each three seconds hold one tick,
+/// and their slowest frame is the tick's: `tick_median_ms` is the median of those, on the game's thread,
+/// which a moment's slowness of the machine does not sway.
 void CampFrame(benchmark::State& state) {
+    constexpr auto FRAMES_A_TICK = static_cast<int>(MainThread::GAME_TICK * Driver::FRAMES_PER_SECOND);
     LateGameRun run;
     OpenSurvivorsTab(run);
     std::clock_t slowest = 0;
     double slowestOfThread = 0;
+    std::vector<double> ticks{0};
+    int frames = 0;
     for (auto _ : state) {
         const std::clock_t start = std::clock();
         const double threadStart = ThreadMilliseconds();
         run.Step();
-        slowestOfThread = std::max(slowestOfThread, ThreadMilliseconds() - threadStart);
+        const double ofThread = ThreadMilliseconds() - threadStart;
+        slowestOfThread = std::max(slowestOfThread, ofThread);
         slowest = std::max(slowest, std::clock() - start);
+        ticks.back() = std::max(ticks.back(), ofThread);
+        if (++frames % FRAMES_A_TICK == 0) ticks.push_back(0);
     }
     state.counters["slowest_ms"] = 1000.0 * static_cast<double>(slowest) / CLOCKS_PER_SEC;
     state.counters["slowest_thread_ms"] = slowestOfThread;
+    // The last three seconds may be cut short.
+    if (ticks.size() > 1) ticks.pop_back();
+    std::ranges::nth_element(ticks, ticks.begin() + std::ssize(ticks) / 2);
+    state.counters["tick_median_ms"] = ticks[ticks.size() / 2];
 }
 BENCHMARK(CampFrame)->Unit(benchmark::kMillisecond);
 
