@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "backend/storage/HomeFolder.h"
@@ -21,6 +22,24 @@ std::string ContentOf(const std::string& path) {
     std::ostringstream content;
     content << std::ifstream(path).rdbuf();
     return content.str();
+}
+
+/// Forks a process that runs `child`, which calls the `ready` it is given once the test may go on, and never
+/// returns; `pid` is the process's, once it is ready.
+void ForkUntilReady(const std::function<void(const std::function<void()>& ready)>& child, pid_t& pid) {
+    int readiness[2];
+    ASSERT_EQ(pipe(readiness), 0);
+    pid = fork();
+    if (pid == 0) child([&] { close(readiness[1]); });
+    close(readiness[1]);
+    char none = 0;
+    ASSERT_EQ(read(readiness[0], &none, 1), 0);
+    close(readiness[0]);
+}
+
+void KillNow(pid_t pid) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
 }
 
 /// While it lives, no file can grow beyond a size.
@@ -75,29 +94,24 @@ TEST_F(Storage, OnlyWhatWasFlushedOutlivesTheRun) {
 TEST_F(Storage, AFlushIsAllOrNothingUnderKill) {
     constexpr int KEYS = 40;
     for (int round = 0; round < 20; ++round) {
-        int flushed[2];
-        ASSERT_EQ(pipe(flushed), 0);
-        const pid_t writer = fork();
-        if (writer == 0) {
-            SqliteSettings settings(path);
-            for (int pass = 0;; ++pass) {
-                const std::string value =
-                    std::to_string(round) + std::string(3000, static_cast<char>('a' + pass % 26));
-                for (int key = 0; key < KEYS; ++key) settings.Set(std::to_string(key), value);
-                settings.Flush();
-                if (pass == 0) {
-                    settings.WaitUntilStored();
-                    close(flushed[1]);
+        pid_t writer = 0;
+        ASSERT_NO_FATAL_FAILURE(ForkUntilReady(
+            [&](const auto& ready) {
+                SqliteSettings settings(path);
+                for (int pass = 0;; ++pass) {
+                    const std::string value =
+                        std::to_string(round) + std::string(3000, static_cast<char>('a' + pass % 26));
+                    for (int key = 0; key < KEYS; ++key) settings.Set(std::to_string(key), value);
+                    settings.Flush();
+                    if (pass == 0) {
+                        settings.WaitUntilStored();
+                        ready();
+                    }
                 }
-            }
-        }
-        close(flushed[1]);
-        char none = 0;
-        ASSERT_EQ(read(flushed[0], &none, 1), 0);
-        close(flushed[0]);
+            },
+            writer));
         usleep(static_cast<useconds_t>(round) * 370);
-        kill(writer, SIGKILL);
-        waitpid(writer, nullptr, 0);
+        KillNow(writer);
 
         const SqliteSettings settings(path);
         ASSERT_THAT(settings.Get("0"), testing::Optional(testing::StartsWith(std::to_string(round))));
@@ -170,27 +184,22 @@ TEST_F(Storage, FlushesReachTheFileInOrderAndAllOfThemBeforeItCloses) {
 TEST_F(Storage, WhatWasWaitedForOutlivesAKill) {
     const std::string value(100'000, 'w');
     for (int round = 0; round < 5; ++round) {
-        int stored[2];
-        ASSERT_EQ(pipe(stored), 0);
-        const pid_t game = fork();
-        if (game == 0) {
-            SqliteSettings settings(path);
-            for (int key = 0; key < 20; ++key)
-                settings.Set(std::to_string(key), std::to_string(round) + value);
-            settings.Flush();
-            settings.WaitUntilStored();
-            close(stored[1]);
-            // Perhaps stored, perhaps not.
-            settings.Set("0", "later");
-            settings.Flush();
-            pause();
-        }
-        close(stored[1]);
-        char none = 0;
-        ASSERT_EQ(read(stored[0], &none, 1), 0);
-        close(stored[0]);
-        kill(game, SIGKILL);
-        waitpid(game, nullptr, 0);
+        pid_t game = 0;
+        ASSERT_NO_FATAL_FAILURE(ForkUntilReady(
+            [&](const auto& ready) {
+                SqliteSettings settings(path);
+                for (int key = 0; key < 20; ++key)
+                    settings.Set(std::to_string(key), std::to_string(round) + value);
+                settings.Flush();
+                settings.WaitUntilStored();
+                ready();
+                // Perhaps stored, perhaps not.
+                settings.Set("0", "later");
+                settings.Flush();
+                pause();
+            },
+            game));
+        KillNow(game);
 
         const SqliteSettings settings(path);
         for (int key = 1; key < 20; ++key) {
