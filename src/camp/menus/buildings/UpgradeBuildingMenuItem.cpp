@@ -68,20 +68,20 @@ void UpgradeBuildingMenuItem::SetTile(int number, Tile& shown) {
     Refresh();
 }
 
-const BuildingData* UpgradeBuildingMenuItem::ShownBuilding() const {
-    return BuildingDB::GetInstance().GetBuildingData(IsNewBuilding() ? tile->buildingIDReplace
-                                                                     : tile->buildingID);
+int UpgradeBuildingMenuItem::ShownBuildingID() const {
+    return IsNewBuilding() ? tile->buildingIDReplace : tile->buildingID;
 }
 
 bool UpgradeBuildingMenuItem::IsReadyToCollect() const {
     return GetWork() == Work::Finished &&
-           ShownBuilding()->levelUpBonusType != BuildingData::LEVEL_UP_BONUS_TYPE_NONE;
+           BuildingDB::GetInstance().GetBuildingData(ShownBuildingID())->levelUpBonusType !=
+               BuildingData::LEVEL_UP_BONUS_TYPE_NONE;
 }
 
 void UpgradeBuildingMenuItem::Refresh() {
-    const int buildingID = IsNewBuilding() ? tile->buildingIDReplace : tile->buildingID;
+    const int buildingID = ShownBuildingID();
     const int level = IsNewBuilding() ? 1 : tile->buildingLevel;
-    buildingData = ShownBuilding();
+    buildingData = BuildingDB::GetInstance().GetBuildingData(buildingID);
     portrait->sprite = BuildingDB::GetBuildingPhoto(buildingID);
     buildingNameText->text = std::to_string(index) + ". " + ToUpper(buildingData->name);
     levelText->text = "Lv." + std::to_string(level);

@@ -64,7 +64,8 @@ private:
     void ShowTimer(bool bShown);
 
     Work GetWork() const;
-    const BuildingData* ShownBuilding() const;
+    /// The building going up on a ruin, or else the one that stands.
+    int ShownBuildingID() const;
     bool IsNewBuilding() const { return tile->buildingIDReplace != 0; }
     bool IsRuin() const;
     bool CanSpeedUp() const;
