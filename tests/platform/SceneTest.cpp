@@ -52,6 +52,48 @@ TEST_F(SceneTest, ComponentsWakeOnceWhenFirstShownAndAllWakeBeforeAnyStarts) {
     EXPECT_EQ(hidden->fixedSteps, 100);
 }
 
+TEST_F(SceneTest, EachFrameUpdatesWhatIsActiveThenInTheOrderOfTheTree) {
+    Log log;
+    Log updated;
+    const auto spawn = [&](Object& parent, const std::string& name) -> Probe& {
+        Probe& probe = parent.Spawn<Probe>(name, log);
+        probe.onUpdate = [&updated, name] { updated.push_back(name); };
+        return probe;
+    };
+    const auto frame = [&] {
+        updated.clear();
+        Wait(FRAME);
+        return updated;
+    };
+    Probe& a = spawn(Scene(), "a");
+    Probe& b = spawn(Scene(), "b");
+    Probe& c = spawn(Scene(), "c");
+    Object& hidden = Scene().AddChild("hidden");
+    hidden.SetActive(false);
+    Wait(FRAME);
+    EXPECT_THAT(frame(), ElementsAre("a", "b", "c"));
+
+    b.GetObject().SetSiblingIndex(0);
+    EXPECT_THAT(frame(), ElementsAre("b", "a", "c"));
+    c.SetParent(hidden);
+    EXPECT_THAT(frame(), ElementsAre("b", "a"));
+    hidden.SetActive(true);
+    EXPECT_THAT(frame(), ElementsAre("b", "a", "c"));
+
+    // Switched off by one that comes before it, a component misses the rest of that frame.
+    b.onUpdate = [&] {
+        updated.push_back("b");
+        a.SetActive(false);
+    };
+    EXPECT_THAT(frame(), ElementsAre("b", "c"));
+    b.onUpdate = [&] { updated.push_back("b"); };
+    a.SetActive(true);
+    spawn(a.GetObject(), "d");
+    EXPECT_THAT(frame(), ElementsAre("b", "a", "d", "c"));
+    a.GetObject().Destroy();
+    EXPECT_THAT(frame(), ElementsAre("b", "c"));
+}
+
 TEST_F(SceneTest, ASceneOutlivesTheHandlerThatLeavesItAndThenNothingReachesIt) {
     Log log;
     Probe& probe = Scene().Spawn<Probe>("screen", log);

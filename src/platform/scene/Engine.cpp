@@ -112,17 +112,25 @@ void Engine::Dispatch(const std::function<void()>& handler) {
 }
 
 void Engine::Broadcast(const std::function<void(Component&)>& call) {
-    // Nothing is deleted before Settle, so plain pointers hold for the whole round.
-    std::vector<Component*> components;
-    const auto gather = [&](Object& object) {
-        for (const auto& component : object.components_) {
-            if (component->bStarted_) components.push_back(component.get());
-        }
-    };
-    // The controllers go first, so that a screen shows this frame's state.
-    for (Object* layer : {persistent_, scene_, system_}) layer->ForEachActive(gather);
+    // Whatever is deleted leaves the tree first, so the gathered pointers hold until it reshapes.
+    if (!bGathered_ || gatheredAt_ != Object::Reshapes()) {
+        running_.clear();
+        const auto gather = [&](Object& object) {
+            for (const auto& component : object.components_) {
+                if (component->bStarted_) running_.push_back(component.get());
+            }
+        };
+        // The controllers go first, so that a screen shows this frame's state.
+        for (Object* layer : {persistent_, scene_, system_}) layer->ForEachActive(gather);
+        gatheredAt_ = Object::Reshapes();
+        bGathered_ = true;
+    }
+    // A round may reshape the tree, or even broadcast again, but nothing is deleted before Settle.
+    const std::vector<Component*> components = running_;
+    const std::uint64_t gathered = gatheredAt_;
     for (Component* component : components) {
-        if (component->IsActive()) Guard([&] { call(*component); });
+        // Until something reshapes, all that was gathered is active.
+        if (gathered == Object::Reshapes() || component->IsActive()) Guard([&] { call(*component); });
     }
     Settle();
 }
@@ -136,6 +144,7 @@ void Engine::Wake(Component& component) {
 void Engine::RunStarts() {
     for (const auto& component : std::exchange(starting_, {})) {
         if (component && component->IsActive() && !std::exchange(component->bStarted_, true)) {
+            Object::Reshaped();
             Guard([&] { component->Start(); });
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -103,6 +104,10 @@ private:
     std::vector<Handle<Object>> doomed_;
     std::vector<Handle<Component>> starting_;
     std::vector<DelayedCall> delayedCalls_;
+    /// The started components of the active objects, in the order that they are broadcast to.
+    std::vector<Component*> running_;
+    std::uint64_t gatheredAt_ = 0;
+    bool bGathered_ = false;
 
     double time_ = 0;
     double fixedTime_ = 0;

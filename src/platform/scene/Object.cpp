@@ -51,6 +51,7 @@ Object& Object::AddLayer(std::string_view childName) {
 
 void Object::Attach(std::unique_ptr<Component> component) {
     Component& added = *components_.emplace_back(std::move(component));
+    Reshaped();
     added.object_ = this;
     added.Build();
     if (bActive_) Engine::Current().Wake(added);
@@ -59,6 +60,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
 Object& Object::Adopt(std::unique_ptr<Object> child) {
     Object& adopted = *children_.emplace_back(std::move(child));
     adopted.parent_ = this;
+    Reshaped();
     adopted.RefreshActivity();
     return adopted;
 }
@@ -69,6 +71,7 @@ std::unique_ptr<Object> Object::Detach() {
     auto self = std::move(*place);
     siblings.erase(place);
     parent_ = nullptr;
+    Reshaped();
     return self;
 }
 
@@ -110,6 +113,7 @@ void Object::SpreadActivity(bool bParentActive, std::vector<Component*>& woken) 
     const bool bActive = bParentActive && bActiveSelf_;
     if (bActive == bActive_) return;
     bActive_ = bActive;
+    Reshaped();
     for (const auto& child : children_) child->SpreadActivity(bActive, woken);
     if (!bActive) return;
     for (const auto& component : components_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -129,6 +130,9 @@ public:
     std::vector<Object*> FindWithTag(std::string_view wanted);
     /// How many objects this one and its descendants are.
     std::size_t Count() const;
+    /// Grows whenever any object anywhere gains or loses a child or a component, or turns on or off, so
+    /// that what was gathered from the tree can be kept while it stays the same.
+    static std::uint64_t Reshapes() { return reshapes_; }
 
     /// Calls `visit` for this object and its descendants, the active ones only, in drawing order.
     /// It must not add or move objects.
@@ -148,6 +152,9 @@ private:
     void RefreshActivity();
     void SpreadActivity(bool bParentActive, std::vector<Component*>& woken);
     void ExpireAll();
+    static void Reshaped() { ++reshapes_; }
+
+    static inline std::uint64_t reshapes_ = 0;
 
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;

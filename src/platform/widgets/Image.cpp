@@ -41,7 +41,8 @@ void Image::Draw(Painter& painter) {
     const bool bFilled = fillAmount > 0;  // false too for the 0 / 0 of an empty store
     if (!bFilled || (!sprite && mode != Mode::Solid) || !painter.Shows(area)) return;
     if (mode == Mode::Fit) {
-        if (const auto native = NativeSize(sprite)) area = Fitted(area, *native);
+        if (sprite != sizedSprite_) nativeSize_ = NativeSize(sizedSprite_ = sprite);
+        if (nativeSize_) area = Fitted(area, *nativeSize_);
     }
     Rect shown = area;
     (bFillUpwards ? shown.height : shown.width) *= fillAmount;

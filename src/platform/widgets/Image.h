@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/Color.h"
+#include "platform/Geometry.h"
 #include "platform/Sprite.h"
 #include "platform/scene/Component.h"
 
@@ -31,6 +34,10 @@ public:
 
 private:
     void Draw(Painter& painter) override;
+
+    /// The native size of `sizedSprite_`, looked up again only when the sprite changes.
+    Sprite sizedSprite_;
+    std::optional<Vec2> nativeSize_;
 };
 
 }  // namespace ember
