@@ -145,7 +145,8 @@ TEST_F(Rendering, FiguresFarApartAreDrawnApart) {
 }
 
 /// Figures that walk, stop a while and walk on, and puffs that come and go and fade, among things that stand
-/// still: each frame, what was drawn of it by parts is what a renderer that draws it whole makes of it.
+/// still: each frame, what was drawn of it by parts is what a renderer that draws it whole makes of it, and
+/// so is a window that is given only the areas said to have changed.
 TEST_F(Rendering, AFrameDrawnByPartsIsTheFrameDrawnWhole) {
     const char* const sprites[] = {"framed", "halves", "disc"};
     for (const unsigned seed : {1U, 2U, 3U}) {
@@ -170,6 +171,7 @@ TEST_F(Rendering, AFrameDrawnByPartsIsTheFrameDrawnWhole) {
         for (int count = 0; count < 60; ++count) list.push_back(count % 3 == 0 ? any(40) : any(300));
         const auto isFigure = [](const DrawItem& item) { return item.rect.width <= 40; };
         Renderer parts(artwork, Renderer::Quality::Exact);
+        Bitmap window(640, 1136);
         for (int frame = 0; frame < 100; ++frame) {
             for (std::size_t at = 1; at < list.size(); ++at) {
                 // Half the figures rest for a second and a half at a time.
@@ -181,11 +183,16 @@ TEST_F(Rendering, AFrameDrawnByPartsIsTheFrameDrawnWhole) {
             const auto somewhere = [&] { return list.begin() + 1 + noise() % (list.size() - 1); };
             if (const auto gone = somewhere(); noise() % 3 == 0 && isFigure(*gone)) list.erase(gone);
             if (noise() % 3 == 0) list.insert(somewhere(), any(40));
-            parts.Draw(list, 640, 1136);
+            for (const SDL_Rect& area : parts.Draw(list, 640, 1136)) {
+                for (int y = area.y; y < area.y + area.h; ++y) {
+                    std::copy_n(parts.Frame().Row(y) + area.x, area.w, window.Row(y) + area.x);
+                }
+            }
             Renderer whole(artwork, Renderer::Quality::Exact);
             whole.Draw(list, 640, 1136);
             ASSERT_TRUE(parts.Frame().pixels == whole.Frame().pixels)
                 << "seed " << seed << ", frame " << frame;
+            ASSERT_TRUE(window.pixels == whole.Frame().pixels) << "seed " << seed << ", frame " << frame;
         }
     }
 }

@@ -69,8 +69,10 @@ bool Renderer::Stamp::operator==(const Stamp& other) const {
 const std::vector<SDL_Rect>& Renderer::Draw(const DrawList& list, int width, int height) {
     const bool bResized = width != frame_.width || height != frame_.height;
     const bool bWhole = std::exchange(bStale_, false) || bResized;
+    reaches_.clear();
     changed_.Clear();
-    if (!bWhole && !bRough_ && list == list_) return changed_.Areas();
+    drawn_.clear();
+    if (!bWhole && !bRough_ && list == list_) return drawn_;
     if (bResized) {
         frame_ = Bitmap(width, height);
         kept_ = Bitmap(width, height);
@@ -101,7 +103,7 @@ const std::vector<SDL_Rect>& Renderer::Draw(const DrawList& list, int width, int
     // What it lets go is in no stamp of this frame, but may be in a kept picture, which the next frame
     // forgets.
     artwork_.EndFrame(static_cast<std::size_t>(screen.w * screen.h), shown_);
-    return changed_.Areas();
+    return drawn_;
 }
 
 std::vector<Renderer::Stamp> Renderer::StampsOf(const DrawList& list, const Viewport& viewport,
@@ -185,43 +187,75 @@ void Renderer::FindChanges(std::vector<Stamp>& stamps) {
         const bool bAdded = after + added != newEnd && *(after + added) == *before;
         const bool bRemoved = before + removed != oldEnd && *(before + removed) == *after;
         if (bAdded && (!bRemoved || added <= removed)) {
-            for (const auto to = after + added; after != to; ++after) changed_.Add(after->reach);
+            for (const auto to = after + added; after != to; ++after) Changed(after->reach);
         } else if (bRemoved) {
-            for (const auto to = before + removed; before != to; ++before) changed_.Add(before->reach);
+            for (const auto to = before + removed; before != to; ++before) Changed(before->reach);
         } else {
-            changed_.Add((before++)->reach);
-            changed_.Add((after++)->reach);
+            Changed((before++)->reach);
+            Changed((after++)->reach);
         }
     }
-    for (; before != oldEnd; ++before) changed_.Add(before->reach);
-    for (; after != newEnd; ++after) changed_.Add(after->reach);
+    for (; before != oldEnd; ++before) Changed(before->reach);
+    for (; after != newEnd; ++after) Changed(after->reach);
+}
+
+void Renderer::Changed(const SDL_Rect& reach) {
+    if (SDL_RectEmpty(&reach)) return;
+    reaches_.push_back(reach);
+    changed_.Add(reach);
 }
 
 void Renderer::Repaint() {
     const SDL_Rect whole{0, 0, frame_.width, frame_.height};
-    blocksChanged_.clear();
+    const auto isLarge = [&](const SDL_Rect& area) {
+        return area.w * area.h * LARGE_SHARE >= whole.w * whole.h;
+    };
     for (const SDL_Rect& area : changed_.Areas()) {
-        if (area.w * area.h * LARGE_SHARE >= whole.w * whole.h) {
-            RepaintWhole(Overlap(area, whole));
+        if (!isLarge(area)) continue;
+        drawn_.push_back(Overlap(area, whole));
+        RepaintWhole(drawn_.back());
+    }
+    // Elsewhere a block is drawn again only over what changed within it, which is often much less than the
+    // area that it lies in: the space between the puffs of a plume of smoke, or beside a cloud.
+    blocksChanged_.clear();
+    for (const SDL_Rect& reach : reaches_) {
+        // Each reach lies wholly within the area that it joined.
+        if (std::ranges::any_of(changed_.Areas(), [&](const SDL_Rect& area) {
+                return isLarge(area) && SDL_HasIntersection(&area, &reach);
+            })) {
             continue;
         }
-        ForEachBlock(area, [&](std::size_t at, const SDL_Rect& square) {
-            if (blocks_[at].parts.empty()) blocksChanged_.push_back(at);
-            blocks_[at].parts.push_back(Overlap(area, square));
+        ForEachBlock(reach, [&](std::size_t at, const SDL_Rect& square) {
+            SDL_Rect& part = blocks_[at].part;
+            const SDL_Rect inside = Overlap(reach, square);
+            if (SDL_RectEmpty(&part)) {
+                blocksChanged_.push_back(at);
+                part = inside;
+            } else {
+                SDL_UnionRect(&part, &inside, &part);
+            }
         });
     }
     if (blocksChanged_.empty()) return;
     for (std::uint32_t at = 0; at < stamps_.size(); ++at) {
         ForEachBlock(stamps_[at].reach, [&](std::size_t block, const SDL_Rect&) {
-            if (!blocks_[block].parts.empty()) blocks_[block].over.push_back(at);
+            if (!SDL_RectEmpty(&blocks_[block].part)) blocks_[block].over.push_back(at);
         });
     }
+    std::ranges::sort(blocksChanged_);
     for (const std::size_t at : blocksChanged_) {
         Block& block = blocks_[at];
         const int column = static_cast<int>(at) % columns_;
         const int row = static_cast<int>(at) / columns_;
         RepaintBlock(block, Overlap({column * BLOCK, row * BLOCK, BLOCK, BLOCK}, whole));
-        block.parts.clear();
+        // Side by side in a row of blocks, the same rows of pixels go to the window as one.
+        SDL_Rect* const left = drawn_.empty() ? nullptr : &drawn_.back();
+        if (left && left->y == block.part.y && left->h == block.part.h && left->x + left->w == block.part.x) {
+            left->w += block.part.w;
+        } else {
+            drawn_.push_back(block.part);
+        }
+        block.part = {};
         block.over.clear();
     }
 }
@@ -276,11 +310,9 @@ void Renderer::RepaintBlock(Block& block, const SDL_Rect& square) {
         for (std::size_t at = still; at < block.over.size(); ++at) DrawStamp(canvas, stampAt(at), square);
         return;
     }
-    for (const SDL_Rect& part : block.parts) {
-        begin(part);
-        for (std::size_t at = block.kept.size(); at < block.over.size(); ++at)
-            DrawStamp(canvas, stampAt(at), part);
-    }
+    begin(block.part);
+    for (std::size_t at = block.kept.size(); at < block.over.size(); ++at)
+        DrawStamp(canvas, stampAt(at), block.part);
 }
 
 void Renderer::DrawStamp(Canvas& canvas, const Stamp& stamp, const SDL_Rect& area) const {

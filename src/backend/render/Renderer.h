@@ -48,17 +48,18 @@ private:
     /// A square of the frame, with the picture kept of the stamps that come first over it.
     struct Block {
         std::vector<Stamp> kept;
-        /// In this frame: what changed within it, and every stamp that reaches it, in order.
-        std::vector<SDL_Rect> parts;
+        /// In this frame: all that changed within it, and every stamp that reaches it, in order.
+        SDL_Rect part{};
         std::vector<std::uint32_t> over;
     };
 
     Stamp StampOf(const DrawItem& item, const Viewport& viewport);
     /// The stamp of each item, taken from the last frame where the item is as it was there.
     std::vector<Stamp> StampsOf(const DrawList& list, const Viewport& viewport, bool bAsBefore);
-    /// Fills `changed_` with the reach of every stamp that is not in both frames, in the same order, and
-    /// counts how long the others have stood still.
+    /// Gathers the reach of every stamp that is not in both frames, in the same order, and counts how long
+    /// the others have stood still.
     void FindChanges(std::vector<Stamp>& stamps);
+    void Changed(const SDL_Rect& reach);
     void Repaint();
     /// Every stamp over the area, on the bars' colour.
     void RepaintWhole(const SDL_Rect& area);
@@ -75,7 +76,11 @@ private:
     std::vector<Stamp> stamps_;
     /// The bitmaps of `stamps_`.
     std::vector<const Bitmap*> shown_;
+    /// What changed in this frame: each stamp's reach, and the few areas that they join into.
+    std::vector<SDL_Rect> reaches_;
     ChangedAreas changed_;
+    /// The areas drawn again, within which lies every pixel that changed.
+    std::vector<SDL_Rect> drawn_;
     std::vector<Block> blocks_;
     int columns_ = 0;
     std::vector<std::size_t> blocksChanged_;
