@@ -80,6 +80,18 @@ void BlendRow(Pixel* target, const Pixel* source, int count, const Factors& tint
     for (; at < count; ++at) blend(at, sizeof(Pixel));
 }
 
+/// The rows of a picture lie far apart in memory, and were mostly last read a frame or more ago: each row is
+/// asked for a few rows ahead, so that it has arrived by the time that it is blended.
+constexpr int ROWS_AHEAD = 3;
+constexpr std::size_t CACHE_LINE = 64;
+
+void Prefetch(const Pixel* row, int count) {
+    const auto* const bytes = reinterpret_cast<const char*>(row);
+    for (std::size_t at = 0; at < static_cast<std::size_t>(count) * sizeof(Pixel); at += CACHE_LINE) {
+        __builtin_prefetch(bytes + at);
+    }
+}
+
 /// `share` of 256 is all `to`.
 Pixel Mix(Pixel from, Pixel to, Pixel share) {
     const auto mix = [&](int shift) {
@@ -156,8 +168,12 @@ void Canvas::Draw(const Bitmap& bitmap, int x, int y, Color tint) {
     const SDL_Rect ink = bitmap.Ink();
     const SDL_Rect part = Overlap({x + ink.x, y + ink.y, ink.w, ink.h}, clip_);
     const Factors factors = FactorsOf(tint);
+    const auto source = [&](int row) { return bitmap.Row(row - y) + (part.x - x); };
+    for (int row = part.y; row < std::min(part.y + ROWS_AHEAD, part.y + part.h); ++row)
+        Prefetch(source(row), part.w);
     for (int row = part.y; row < part.y + part.h; ++row) {
-        BlendRow(At(part.x, row), bitmap.Row(row - y) + (part.x - x), part.w, factors);
+        if (row + ROWS_AHEAD < part.y + part.h) Prefetch(source(row + ROWS_AHEAD), part.w);
+        BlendRow(At(part.x, row), source(row), part.w, factors);
     }
 }
 
