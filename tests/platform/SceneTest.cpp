@@ -92,6 +92,15 @@ TEST_F(SceneTest, EachFrameUpdatesWhatIsActiveThenInTheOrderOfTheTree) {
     EXPECT_THAT(frame(), ElementsAre("b", "a", "d", "c"));
     a.GetObject().Destroy();
     EXPECT_THAT(frame(), ElementsAre("b", "c"));
+
+    // One that has a use for only one of the rounds keeps being called to it.
+    struct Stepper : Component {
+        void FixedUpdate() override { ++steps; }
+        int steps = 0;
+    };
+    const Stepper& stepper = Scene().Spawn<Stepper>();
+    Wait(1);
+    EXPECT_EQ(stepper.steps, 50);
 }
 
 TEST_F(SceneTest, ASceneOutlivesTheHandlerThatLeavesItAndThenNothingReachesIt) {

@@ -36,9 +36,10 @@ protected:
     /// Runs once, after everything that woke with it, before it is first updated or drawn.
     virtual void Start() {}
 
-    /// These run while the object is active.
-    virtual void Update(float /*deltaTime*/) {}
-    virtual void FixedUpdate() {}
+    /// These run while the object is active. One that is not overridden marks its component as having no use
+    /// for its round, which then leaves the component out.
+    virtual void Update(float /*deltaTime*/) { bSkipsUpdate_ = true; }
+    virtual void FixedUpdate() { bSkipsFixedUpdate_ = true; }
     virtual void OnApplicationPause(bool /*bPaused*/) {}
     virtual void OnApplicationQuit() {}
 
@@ -63,6 +64,8 @@ private:
     Object* object_ = nullptr;
     bool bAwake_ = false;
     bool bStarted_ = false;
+    bool bSkipsUpdate_ = false;
+    bool bSkipsFixedUpdate_ = false;
 };
 
 }  // namespace ember

@@ -68,24 +68,24 @@ void Engine::Step(float deltaTime) {
     fixedTime_ = std::max(fixedTime_, time_ - MAX_FIXED_BACKLOG);
     while (fixedTime_ + FIXED_STEP <= time_ + TIME_SLACK) {
         fixedTime_ += FIXED_STEP;
-        Broadcast([](Component& component) { component.FixedUpdate(); });
+        Broadcast(Round::Fixed, [](Component& component) { component.FixedUpdate(); });
     }
-    Broadcast([deltaTime](Component& component) { component.Update(deltaTime); });
+    Broadcast(Round::Update, [deltaTime](Component& component) { component.Update(deltaTime); });
 }
 
 void Engine::Pause() {
     if (std::exchange(bPaused_, true)) return;
     input_.PointerCancel();
-    Broadcast([](Component& component) { component.OnApplicationPause(true); });
+    Broadcast(Round::Other, [](Component& component) { component.OnApplicationPause(true); });
 }
 
 void Engine::Resume() {
     if (!std::exchange(bPaused_, false)) return;
-    Broadcast([](Component& component) { component.OnApplicationPause(false); });
+    Broadcast(Round::Other, [](Component& component) { component.OnApplicationPause(false); });
 }
 
 void Engine::Quit() {
-    Broadcast([](Component& component) { component.OnApplicationQuit(); });
+    Broadcast(Round::Other, [](Component& component) { component.OnApplicationQuit(); });
 }
 
 void Engine::Draw(DrawList& list) {
@@ -111,13 +111,18 @@ void Engine::Dispatch(const std::function<void()>& handler) {
     Settle();
 }
 
-void Engine::Broadcast(const std::function<void(Component&)>& call) {
+void Engine::Broadcast(Round round, const std::function<void(Component&)>& call) {
     // Whatever is deleted leaves the tree first, so the gathered pointers hold until it reshapes.
     if (!bGathered_ || gatheredAt_ != Object::Reshapes()) {
+        fixed_.clear();
+        updated_.clear();
         running_.clear();
         const auto gather = [&](Object& object) {
             for (const auto& component : object.components_) {
-                if (component->bStarted_) running_.push_back(component.get());
+                if (!component->bStarted_) continue;
+                if (!component->bSkipsFixedUpdate_) fixed_.push_back(component.get());
+                if (!component->bSkipsUpdate_) updated_.push_back(component.get());
+                running_.push_back(component.get());
             }
         };
         // The controllers go first, so that a screen shows this frame's state.
@@ -126,12 +131,19 @@ void Engine::Broadcast(const std::function<void(Component&)>& call) {
         bGathered_ = true;
     }
     // A round may reshape the tree, or even broadcast again, but nothing is deleted before Settle.
-    const std::vector<Component*> components = running_;
+    const std::vector<Component*> components =
+        round == Round::Fixed ? fixed_ : (round == Round::Update ? updated_ : running_);
     const std::uint64_t gathered = gatheredAt_;
+    bool bSkipped = false;
     for (Component* component : components) {
         // Until something reshapes, all that was gathered is active.
-        if (gathered == Object::Reshapes() || component->IsActive()) Guard([&] { call(*component); });
+        if (gathered != Object::Reshapes() && !component->IsActive()) continue;
+        Guard([&] { call(*component); });
+        bSkipped |= round == Round::Fixed ? component->bSkipsFixedUpdate_
+                                          : round == Round::Update && component->bSkipsUpdate_;
     }
+    // Those that turned out to have no use for the round are left out of the next.
+    if (bSkipped) Object::Reshaped();
     Settle();
 }
 

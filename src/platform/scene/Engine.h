@@ -84,7 +84,9 @@ private:
     void Schedule(Component& owner, float delay, std::function<void()> callback, std::string_view name);
     void Unschedule(const Component& owner, std::string_view name);
 
-    void Broadcast(const std::function<void(Component&)>& call);
+    /// The rounds of a frame, to which only the components that have a use for them are called.
+    enum class Round { Fixed, Update, Other };
+    void Broadcast(Round round, const std::function<void(Component&)>& call);
     void RunDelayedCalls();
     void RunStarts();
     void Settle();
@@ -104,7 +106,10 @@ private:
     std::vector<Handle<Object>> doomed_;
     std::vector<Handle<Component>> starting_;
     std::vector<DelayedCall> delayedCalls_;
-    /// The started components of the active objects, in the order that they are broadcast to.
+    /// The started components of the active objects, in the order that they are broadcast to: those of each
+    /// round, and all.
+    std::vector<Component*> fixed_;
+    std::vector<Component*> updated_;
     std::vector<Component*> running_;
     std::uint64_t gatheredAt_ = 0;
     bool bGathered_ = false;
