@@ -36,8 +36,8 @@ protected:
     /// Runs once, after everything that woke with it, before it is first updated or drawn.
     virtual void Start() {}
 
-    /// These run while the object is active. One that is not overridden marks its component as having no use
-    /// for its round, which then leaves the component out.
+    /// These run while the object is active. The base versions of the two updates only mark the component as
+    /// having no use for that round, which then leaves it out: an override never calls them.
     virtual void Update(float /*deltaTime*/) { bSkipsUpdate_ = true; }
     virtual void FixedUpdate() { bSkipsFixedUpdate_ = true; }
     virtual void OnApplicationPause(bool /*bPaused*/) {}
