@@ -132,6 +132,35 @@ TEST_F(Rendering, OnlyWhatChangedIsDrawnAndTheResultIsTheWholeFrames) {
     EXPECT_TRUE(renderer.Frame().pixels == fresh.Frame().pixels);
 }
 
+/// Pixels that are not the renderer's own, whose rows lie further apart than their width, as a window's may:
+/// each frame comes out in them as in a frame of its own, the space between the rows is left alone, and
+/// other pixels that it is handed are drawn whole.
+TEST_F(Rendering, AWindowsOwnPixelsAreDrawnInPlace) {
+    constexpr int STRIDE = 650;
+    constexpr Pixel UNTOUCHED = 0xFF00FF00;
+    std::vector<Pixel> window(STRIDE * 1136, UNTOUCHED);
+    std::vector<Pixel> other(window.size(), UNTOUCHED);
+    const auto drawInto = [&](std::vector<Pixel>& pixels, const DrawList& list) {
+        renderer.Draw(list, PixelRows(pixels.data(), STRIDE, 640, 1136));
+        Renderer whole(artwork);
+        whole.Draw(list, 640, 1136);
+        for (int y = 0; y < 1136; ++y) {
+            const Pixel* const row = pixels.data() + std::ptrdiff_t{y} * STRIDE;
+            ASSERT_TRUE(std::equal(row, row + 640, whole.Frame().Row(y))) << "row " << y;
+            ASSERT_TRUE(
+                std::all_of(row + 640, row + STRIDE, [&](Pixel pixel) { return pixel == UNTOUCHED; }));
+        }
+    };
+    DrawList list{Item(Kind::Picture, {0, 0, 640, 700}, "halves"),
+                  Item(Kind::Picture, {10, 10, 30, 30}, "disc")};
+    for (int frame = 0; frame < 40; ++frame) {
+        list[1].rect.x += 7;
+        list[1].rect.y += 5;
+        drawInto(window, list);
+    }
+    drawInto(other, list);
+}
+
 TEST_F(Rendering, FiguresFarApartAreDrawnApart) {
     DrawList list{Item(Kind::Picture, SCREEN_RECT, "halves"), Item(Kind::Picture, {10, 10, 20, 20}, "disc"),
                   Item(Kind::Picture, {600, 1100, 20, 20}, "disc")};

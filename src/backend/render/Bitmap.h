@@ -41,4 +41,22 @@ struct Bitmap {
     void SavePng(const std::string& file) const;
 };
 
+/// Rows of pixels to draw on, a bitmap's or a window's, whose rows may lie further apart than their width.
+struct PixelRows {
+    Pixel* first = nullptr;
+    std::ptrdiff_t stride = 0;  ///< in pixels
+    int width = 0;
+    int height = 0;
+
+    PixelRows() = default;
+    PixelRows(Pixel* firstRow, std::ptrdiff_t rowStride, int columns, int rows)
+        : first(firstRow), stride(rowStride), width(columns), height(rows) {}
+    explicit PixelRows(Bitmap& bitmap)
+        : PixelRows(bitmap.pixels.data(), bitmap.width, bitmap.width, bitmap.height) {}
+
+    Pixel* Row(int y) const { return first + std::ptrdiff_t{y} * stride; }
+
+    bool operator==(const PixelRows&) const = default;
+};
+
 }  // namespace ember

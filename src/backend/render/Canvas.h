@@ -39,7 +39,8 @@ SDL_Rect InkReach(const Bitmap& bitmap, const Quad& place);
 /// Blends pictures onto a bitmap.
 class Canvas {
 public:
-    explicit Canvas(Bitmap& target) : target_(target), clip_{0, 0, target.width, target.height} {}
+    explicit Canvas(PixelRows target) : target_(target), clip_{0, 0, target.width, target.height} {}
+    explicit Canvas(Bitmap& target) : Canvas(PixelRows(target)) {}
 
     /// Nothing is drawn outside the clip. It starts as the whole canvas.
     void SetClip(const SDL_Rect& clip);
@@ -53,7 +54,7 @@ public:
 private:
     Pixel* At(int x, int y) const { return target_.Row(y) + x; }
 
-    Bitmap& target_;
+    PixelRows target_;
     SDL_Rect clip_;
     std::vector<Pixel> row_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <numeric>
 
 namespace ember {
 namespace {
@@ -67,14 +68,22 @@ bool Renderer::Stamp::operator==(const Stamp& other) const {
 }
 
 const std::vector<SDL_Rect>& Renderer::Draw(const DrawList& list, int width, int height) {
-    const bool bResized = width != frame_.width || height != frame_.height;
-    const bool bWhole = std::exchange(bStale_, false) || bResized;
+    if (width != frame_.width || height != frame_.height) frame_ = Bitmap(width, height);
+    return Draw(list, PixelRows(frame_));
+}
+
+const std::vector<SDL_Rect>& Renderer::Draw(const DrawList& list, PixelRows into) {
+    const int width = into.width;
+    const int height = into.height;
+    const bool bResized = width != target_.width || height != target_.height;
+    // Other pixels hold nothing of the last frame.
+    const bool bWhole = std::exchange(bStale_, false) || into != target_;
+    target_ = into;
     reaches_.clear();
     changed_.Clear();
     drawn_.clear();
     if (!bWhole && !bRough_ && list == list_) return drawn_;
     if (bResized) {
-        frame_ = Bitmap(width, height);
         kept_ = Bitmap(width, height);
         columns_ = (width + BLOCK - 1) / BLOCK;
         blocks_.assign(static_cast<std::size_t>(columns_ * ((height + BLOCK - 1) / BLOCK)), {});
@@ -124,6 +133,7 @@ std::vector<Renderer::Stamp> Renderer::StampsOf(const DrawList& list, const View
             }
         }
         stamps.push_back(StampOf(item, viewport));
+        stamps.back().serial = ++serials_;
     }
     return stamps;
 }
@@ -179,7 +189,8 @@ void Renderer::FindChanges(std::vector<Stamp>& stamps) {
     auto after = stamps.begin();
     while (before != oldEnd && after != newEnd) {
         if (*before == *after) {
-            (after++)->stillFrames = std::min((before++)->stillFrames + 1, STILLEST);
+            after->stillFrames = std::min(before->stillFrames + 1, STILLEST);
+            (after++)->serial = (before++)->serial;
             continue;
         }
         const std::ptrdiff_t added = nextOf(after, newEnd, *before);
@@ -206,7 +217,7 @@ void Renderer::Changed(const SDL_Rect& reach) {
 }
 
 void Renderer::Repaint() {
-    const SDL_Rect whole{0, 0, frame_.width, frame_.height};
+    const SDL_Rect whole{0, 0, target_.width, target_.height};
     const auto isLarge = [&](const SDL_Rect& area) {
         return area.w * area.h * LARGE_SHARE >= whole.w * whole.h;
     };
@@ -237,12 +248,28 @@ void Renderer::Repaint() {
         });
     }
     if (blocksChanged_.empty()) return;
-    for (std::uint32_t at = 0; at < stamps_.size(); ++at) {
-        ForEachBlock(stamps_[at].reach, [&](std::size_t block, const SDL_Rect&) {
-            if (!SDL_RectEmpty(&blocks_[block].part)) blocks_[block].over.push_back(at);
-        });
-    }
     std::ranges::sort(blocksChanged_);
+    // Each stamp is listed in the changed blocks that it reaches, looked for row by row among those that
+    // changed: a picture of the ground covers hundreds of blocks, of which a few changed.
+    const auto columns = static_cast<std::size_t>(columns_);
+    rowStarts_.assign(blocks_.size() / columns + 1, 0);
+    for (const std::size_t at : blocksChanged_) ++rowStarts_[at / columns + 1];
+    std::partial_sum(rowStarts_.begin(), rowStarts_.end(), rowStarts_.begin());
+    for (std::uint32_t at = 0; at < stamps_.size(); ++at) {
+        const SDL_Rect part = Overlap(stamps_[at].reach, whole);
+        if (SDL_RectEmpty(&part)) continue;
+        const auto left = static_cast<std::size_t>(part.x / BLOCK);
+        const auto right = static_cast<std::size_t>((part.x + part.w - 1) / BLOCK);
+        const auto bottom = static_cast<std::size_t>((part.y + part.h - 1) / BLOCK);
+        for (auto row = static_cast<std::size_t>(part.y / BLOCK); row <= bottom; ++row) {
+            const auto end = blocksChanged_.begin() + static_cast<std::ptrdiff_t>(rowStarts_[row + 1]);
+            auto block =
+                std::lower_bound(blocksChanged_.begin() + static_cast<std::ptrdiff_t>(rowStarts_[row]), end,
+                                 row * columns + left);
+            for (; block != end && *block <= row * columns + right; ++block)
+                blocks_[*block].over.push_back(at);
+        }
+    }
     for (const std::size_t at : blocksChanged_) {
         Block& block = blocks_[at];
         const int column = static_cast<int>(at) % columns_;
@@ -261,7 +288,7 @@ void Renderer::Repaint() {
 }
 
 void Renderer::ForEachBlock(const SDL_Rect& area, const auto& visit) const {
-    const SDL_Rect part = Overlap(area, {0, 0, frame_.width, frame_.height});
+    const SDL_Rect part = Overlap(area, {0, 0, target_.width, target_.height});
     if (SDL_RectEmpty(&part)) return;
     for (int row = part.y / BLOCK; row <= (part.y + part.h - 1) / BLOCK; ++row) {
         for (int column = part.x / BLOCK; column <= (part.x + part.w - 1) / BLOCK; ++column) {
@@ -272,7 +299,7 @@ void Renderer::ForEachBlock(const SDL_Rect& area, const auto& visit) const {
 }
 
 void Renderer::RepaintWhole(const SDL_Rect& area) {
-    Canvas canvas(frame_);
+    Canvas canvas(target_);
     canvas.Fill(area, BAR_COLOR);
     for (const Stamp& stamp : stamps_) DrawStamp(canvas, stamp, area);
 }
@@ -282,12 +309,12 @@ void Renderer::RepaintBlock(Block& block, const SDL_Rect& square) {
     const bool bKeptHolds =
         block.kept.size() <= block.over.size() &&
         std::equal(block.kept.begin(), block.kept.end(), block.over.begin(),
-                   [&](const Stamp& kept, std::uint32_t at) { return kept == stamps_[at]; });
+                   [&](std::uint64_t kept, std::uint32_t at) { return kept == stamps_[at].serial; });
     if (!bKeptHolds) block.kept.clear();
     std::size_t still = 0;
     while (still < block.over.size() && stampAt(still).stillFrames >= STILL_FRAMES) ++still;
 
-    Canvas canvas(frame_);
+    Canvas canvas(target_);
     const auto begin = [&](const SDL_Rect& area) {
         if (block.kept.empty()) {
             canvas.SetClip(area);
@@ -295,7 +322,7 @@ void Renderer::RepaintBlock(Block& block, const SDL_Rect& square) {
             return;
         }
         for (int y = area.y; y < area.y + area.h; ++y) {
-            std::copy_n(kept_.Row(y) + area.x, area.w, frame_.Row(y) + area.x);
+            std::copy_n(kept_.Row(y) + area.x, area.w, target_.Row(y) + area.x);
         }
     };
     if (still > block.kept.size()) {
@@ -303,10 +330,10 @@ void Renderer::RepaintBlock(Block& block, const SDL_Rect& square) {
         begin(square);
         for (std::size_t at = block.kept.size(); at < still; ++at) DrawStamp(canvas, stampAt(at), square);
         for (int y = square.y; y < square.y + square.h; ++y) {
-            std::copy_n(frame_.Row(y) + square.x, square.w, kept_.Row(y) + square.x);
+            std::copy_n(target_.Row(y) + square.x, square.w, kept_.Row(y) + square.x);
         }
         block.kept.resize(still);
-        for (std::size_t at = 0; at < still; ++at) block.kept[at] = stampAt(at);
+        for (std::size_t at = 0; at < still; ++at) block.kept[at] = stampAt(at).serial;
         for (std::size_t at = still; at < block.over.size(); ++at) DrawStamp(canvas, stampAt(at), square);
         return;
     }

@@ -22,8 +22,13 @@ public:
     explicit Renderer(Artwork& artwork, Quality quality = Quality::Quick)
         : artwork_(artwork), quality_(quality) {}
 
-    /// Returns the areas that changed, which may be none. They last until the next Draw.
+    /// Draws into a frame of its own, and returns the areas that changed, which may be none. They last until
+    /// the next Draw.
     const std::vector<SDL_Rect>& Draw(const DrawList& list, int width, int height);
+    /// The same, into pixels that are not its own, such as a window's: they are taken to hold what the last
+    /// Draw left in them, and other pixels, or pixels of another size, are drawn whole.
+    const std::vector<SDL_Rect>& Draw(const DrawList& list, PixelRows into);
+    /// What the last Draw into its own frame drew.
     const Bitmap& Frame() const { return frame_; }
     /// The next Draw paints every pixel, changed or not.
     void Invalidate() { bStale_ = true; }
@@ -40,6 +45,9 @@ private:
         bool bBorrowed = false;
         /// For how many frames before this one it has been the same, up to a few seconds' worth.
         int stillFrames = 0;
+        /// The same from one frame to the next for as long as the stamp draws the same pixels; a new one
+        /// otherwise.
+        std::uint64_t serial = 0;
 
         /// Whether the two draw the same pixels.
         bool operator==(const Stamp& other) const;
@@ -47,7 +55,8 @@ private:
 
     /// A square of the frame, with the picture kept of the stamps that come first over it.
     struct Block {
-        std::vector<Stamp> kept;
+        /// The serials of the stamps in the kept picture.
+        std::vector<std::uint64_t> kept;
         /// In this frame: all that changed within it, and every stamp that reaches it, in order.
         SDL_Rect part{};
         std::vector<std::uint32_t> over;
@@ -72,8 +81,11 @@ private:
     Artwork& artwork_;
     Quality quality_;
     Bitmap frame_;
+    /// Where the last frame was drawn: `frame_`, or pixels that are not its own.
+    PixelRows target_;
     DrawList list_;
     std::vector<Stamp> stamps_;
+    std::uint64_t serials_ = 0;
     /// The bitmaps of `stamps_`.
     std::vector<const Bitmap*> shown_;
     /// What changed in this frame: each stamp's reach, and the few areas that they join into.
@@ -83,7 +95,9 @@ private:
     std::vector<SDL_Rect> drawn_;
     std::vector<Block> blocks_;
     int columns_ = 0;
+    /// In order; those of each row of blocks start at `rowStarts_[row]`.
     std::vector<std::size_t> blocksChanged_;
+    std::vector<std::size_t> rowStarts_;
     /// Each block's kept picture, in its place.
     Bitmap kept_;
     /// The artwork's count of bitmaps let go, when the kept pictures were last checked against it.

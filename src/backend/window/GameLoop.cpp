@@ -66,7 +66,11 @@ void GameLoop::HandleEvent(const SDL_Event& event) {
             case SDL_WINDOWEVENT_MAXIMIZED:
             case SDL_WINDOWEVENT_RESTORED: SetMinimised(false); [[fallthrough]];
             case SDL_WINDOWEVENT_SIZE_CHANGED:
-            case SDL_WINDOWEVENT_EXPOSED: parts_.window.Invalidate(); break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                // The window's pixels may have been made anew, at the same place and size.
+                parts_.window.Invalidate();
+                renderer_.Invalidate();
+                break;
             default: break;
         }
     }
@@ -83,6 +87,11 @@ void GameLoop::SetMinimised(bool bMinimised) {
 
 void GameLoop::Draw() {
     parts_.engine.Draw(list_);
+    // Drawn straight into the window where it can be, which spares copying what changed in every frame.
+    if (const std::optional<PixelRows> pixels = parts_.window.Pixels()) {
+        parts_.window.Show(renderer_.Draw(list_, *pixels));
+        return;
+    }
     const SDL_Point size = parts_.window.SizeInPixels();
     const std::vector<SDL_Rect>& changed = renderer_.Draw(list_, size.x, size.y);
     parts_.window.Present(renderer_.Frame(), changed);

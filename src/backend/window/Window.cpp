@@ -75,6 +75,25 @@ Vec2 Window::ToScreen(int x, int y) const {
         .ToScreen(Vec2{static_cast<float>(x), static_cast<float>(y)} * density);
 }
 
+std::optional<PixelRows> Window::Pixels() const {
+    SDL_Surface* const surface = SDL_GetWindowSurface(window_.get());
+    // A frame's pixels are words of 0x--RRGGBB, which such a window shows as they are.
+    if (!surface || SDL_MUSTLOCK(surface) || surface->format->format != SDL_PIXELFORMAT_RGB888 ||
+        surface->pitch % static_cast<int>(sizeof(Pixel)) != 0) {
+        return std::nullopt;
+    }
+    return PixelRows(static_cast<Pixel*>(surface->pixels), surface->pitch / static_cast<int>(sizeof(Pixel)),
+                     surface->w, surface->h);
+}
+
+void Window::Show(const std::vector<SDL_Rect>& changed) {
+    if (std::exchange(bStale_, false)) {
+        SDL_UpdateWindowSurface(window_.get());
+    } else if (!changed.empty()) {
+        SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(), static_cast<int>(changed.size()));
+    }
+}
+
 void Window::Present(const Bitmap& frame, const std::vector<SDL_Rect>& changed) {
     const SDL_Surface* const surface = SDL_GetWindowSurface(window_.get());
     if (!surface || surface->w != frame.width || surface->h != frame.height) return;

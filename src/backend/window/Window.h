@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
 #include "backend/render/Bitmap.h"
@@ -24,6 +25,11 @@ public:
 
     /// Shows the parts of `frame` that changed, or all of it after Invalidate.
     void Present(const Bitmap& frame, const std::vector<SDL_Rect>& changed);
+    /// The window's own pixels, to draw a frame into where it will be shown, when they are laid out as a
+    /// frame's are; none otherwise. They may be others after the window is invalidated.
+    std::optional<PixelRows> Pixels() const;
+    /// Shows the parts of the window's own pixels that changed, or all of them after Invalidate.
+    void Show(const std::vector<SDL_Rect>& changed);
     void Invalidate() { bStale_ = true; }
 
 private:
