@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/PerRun.h"
+#include "platform/scene/Painter.h"
 #include "platform/widgets/Button.h"
 #include "support/StageTest.h"
 
@@ -101,6 +102,46 @@ TEST_F(SceneTest, EachFrameUpdatesWhatIsActiveThenInTheOrderOfTheTree) {
     const Stepper& stepper = Scene().Spawn<Stepper>();
     Wait(1);
     EXPECT_EQ(stepper.steps, 50);
+}
+
+/// A mark drawn in place, and over the whole screen: `x` tells them apart, and `y` the overlay.
+struct Mark : Component {
+    explicit Mark(float markX) : x(markX) {}
+    void Draw(Painter& painter) override { painter.AddOnScreen(At(0)); }
+    void DrawOverlay(Painter& painter) override { painter.AddOnScreen(At(OVERLAY)); }
+    DrawItem At(float y) const { return {.rect = {x, y, 10, 10}, .color = {1, 1, 1, 1}}; }
+
+    static constexpr float OVERLAY = 100;
+    float x;
+};
+
+TEST_F(SceneTest, OverlaysAreDrawnOverEverythingByWhatIsActiveInTheOrderOfTheTree) {
+    const auto marks = [&] {
+        DrawList list;
+        engine.Draw(list);
+        std::vector<std::pair<float, float>> drawn;
+        for (const DrawItem& item : list) drawn.emplace_back(item.rect.x, item.rect.y);
+        return drawn;
+    };
+    using At = std::pair<float, float>;
+    constexpr float OVER = Mark::OVERLAY;
+    Mark& a = Scene().Spawn<Mark>("a", 1.F);
+    Mark& b = Scene().Spawn<Mark>("b", 2.F);
+    Scene().AddChild("plain");
+    Wait(FRAME);
+    EXPECT_THAT(marks(), ElementsAre(At{1, 0}, At{2, 0}, At{1, OVER}, At{2, OVER}));
+    EXPECT_THAT(marks(), ElementsAre(At{1, 0}, At{2, 0}, At{1, OVER}, At{2, OVER}));
+
+    b.GetObject().SetSiblingIndex(0);
+    EXPECT_THAT(marks(), ElementsAre(At{2, 0}, At{1, 0}, At{2, OVER}, At{1, OVER}));
+    a.SetActive(false);
+    EXPECT_THAT(marks(), ElementsAre(At{2, 0}, At{2, OVER}));
+    a.SetActive(true);
+    b.GetObject().Spawn<Mark>("c", 3.F);
+    EXPECT_THAT(marks(), ElementsAre(At{2, 0}, At{3, 0}, At{1, 0}, At{2, OVER}, At{3, OVER}, At{1, OVER}));
+    b.GetObject().Destroy();
+    Wait(FRAME);
+    EXPECT_THAT(marks(), ElementsAre(At{1, 0}, At{1, OVER}));
 }
 
 TEST_F(SceneTest, ASceneOutlivesTheHandlerThatLeavesItAndThenNothingReachesIt) {

@@ -19,6 +19,8 @@ constexpr std::size_t MOST_BUDGET_BYTES = 32 << 20;
 /// How much smaller or larger than the size wanted a kept one may be.
 constexpr float LEAST_NEAR = 0.7F;
 constexpr int MOST_NEAR = 3;
+/// Odd, with its bits well spread.
+constexpr std::size_t HASH_FACTOR = 0x9E3779B97F4A7C15ULL;
 
 int Times(float length, float factor) {
     return std::max(1, Viewport::Nearest(length * factor));
@@ -45,6 +47,19 @@ std::vector<int> SliceMap(int length, int sourceLength, int border) {
 }
 
 }  // namespace
+
+std::size_t Artwork::KeyHash::operator()(const Key& key) const {
+    const Subject& subject = key.subject;
+    std::size_t hash = std::hash<std::string>{}(subject.sprite);
+    for (const std::size_t part :
+         {static_cast<std::size_t>(subject.kind), static_cast<std::size_t>(subject.border),
+          static_cast<std::size_t>(subject.ownWidth), static_cast<std::size_t>(subject.ownHeight),
+          std::hash<const TextLayout*>{}(subject.text.get()), static_cast<std::size_t>(key.width),
+          static_cast<std::size_t>(key.height)}) {
+        hash = hash * HASH_FACTOR + part;
+    }
+    return hash;
+}
 
 Artwork::Artwork(const std::string& artFolder) : book_(artFolder) {}
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <span>
+#include <unordered_set>
 
 #include "backend/SvgRaster.h"
 #include "backend/render/Lettering.h"
@@ -62,7 +63,10 @@ private:
 
         auto operator<=>(const Key&) const = default;
     };
-    using Cache = BoundedCache<Key, Bitmap>;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+    using Cache = BoundedCache<Key, Bitmap, KeyHash>;
 
     Cache& CacheOf(const Subject& subject) { return subject.text ? labels_ : pictures_; }
     Bitmap Make(const Key& key);
@@ -81,9 +85,9 @@ private:
     Cache pictures_;
     Cache labels_;
     /// Every screen's pictures fit here, so that coming back to one rasterises nothing.
-    BoundedCache<Key, PackedBitmap> packed_;
-    std::set<Key> putOff_;
-    std::set<Key> putOffLastFrame_;
+    BoundedCache<Key, PackedBitmap, KeyHash> packed_;
+    std::unordered_set<Key, KeyHash> putOff_;
+    std::unordered_set<Key, KeyHash> putOffLastFrame_;
 };
 
 }  // namespace ember

@@ -4,24 +4,28 @@
 #include <cstdint>
 #include <map>
 #include <span>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 namespace ember {
 
-/// Keeps what was drawn lately, up to a number of bytes. A Value has Bytes(). References last until EndFrame.
-template <class Key, class Value>
+/// Keeps what was drawn lately, up to a number of bytes. A Value has Bytes(), and a Key a Hash. References
+/// last until EndFrame.
+template <class Key, class Value, class Hash = std::hash<Key>>
 class BoundedCache {
 public:
     const Value* Find(const Key& key) {
-        const auto found = entries_.find(key);
-        return found == entries_.end() ? nullptr : &Use(found->second);
+        const auto found = index_.find(key);
+        return found == index_.end() ? nullptr : &Use(found->second->second);
     }
 
     /// Calls `make` only when the value is not here.
     const Value& Get(const Key& key, const auto& make) {
         if (const Value* const kept = Find(key)) return *kept;
-        Entry& entry = entries_.emplace(key, Entry{make()}).first->second;
+        const auto added = entries_.emplace(key, Entry{make()}).first;
+        index_.emplace(key, added);
+        Entry& entry = added->second;
         bytes_ += SizeOf(entry);
         return Use(entry);
     }
@@ -70,12 +74,15 @@ private:
         for (const auto& entry : idle) {
             if (bytes_ <= bytes) break;
             bytes_ -= SizeOf(entry->second);
+            index_.erase(entry->first);
             entries_.erase(entry);
             ++drops_;
         }
     }
 
+    /// In order, for KeyFrom; the index finds them quicker.
     Entries entries_;
+    std::unordered_map<Key, typename Entries::iterator, Hash> index_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
     std::uint64_t drops_ = 0;

@@ -52,6 +52,12 @@ private:
 
         auto operator<=>(const Key&) const = default;
     };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            return (static_cast<std::size_t>(key.character) << 24) ^
+                   (static_cast<std::size_t>(key.size) << 4) ^ static_cast<std::size_t>(key.phase);
+        }
+    };
     using Font = Owned<TTF_Font, TTF_CloseFont>;
     /// One font file, opened twice.
     struct Face {
@@ -80,7 +86,7 @@ private:
     /// The game's own font first, then the others as they are found.
     std::vector<Face> faces_;
     std::unordered_map<char32_t, Letter> letters_;
-    BoundedCache<Key, Glyph> glyphs_;
+    BoundedCache<Key, Glyph, KeyHash> glyphs_;
 };
 
 }  // namespace ember

@@ -46,10 +46,11 @@ protected:
     /// The object survives loads, and has just been rescued from a parent that is being destroyed.
     virtual void OnParentGone() {}
 
-    /// Drawn under the object's children, over them, and over the whole screen.
+    /// Drawn under the object's children, over them, and over the whole screen. Like the updates, the base
+    /// version of the last marks the component as drawing nothing there, which then leaves it out.
     virtual void Draw(Painter& /*painter*/) {}
     virtual void DrawOver(Painter& /*painter*/) {}
-    virtual void DrawOverlay(Painter& /*painter*/) {}
+    virtual void DrawOverlay(Painter& /*painter*/) { bSkipsOverlay_ = true; }
 
     /// Pictures and labels far outnumber behaviours; setting this keeps them off the frame loop's list.
     bool bPassive = false;
@@ -66,6 +67,7 @@ private:
     bool bStarted_ = false;
     bool bSkipsUpdate_ = false;
     bool bSkipsFixedUpdate_ = false;
+    bool bSkipsOverlay_ = false;
 };
 
 }  // namespace ember

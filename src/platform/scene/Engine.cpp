@@ -89,7 +89,7 @@ void Engine::Quit() {
 }
 
 void Engine::Draw(DrawList& list) {
-    Guard([&] { Painter::Paint(stage_, list); });
+    Guard([&] { Painter::Paint(stage_, list, overlays_); });
 }
 
 void Engine::Guard(const std::function<void()>& handler) {

@@ -9,6 +9,7 @@
 #include "platform/scene/DrawList.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/Painter.h"
 #include "platform/services/Services.h"
 
 namespace ember {
@@ -113,6 +114,7 @@ private:
     std::vector<Component*> running_;
     std::uint64_t gatheredAt_ = 0;
     bool bGathered_ = false;
+    Painter::Overlays overlays_;
 
     double time_ = 0;
     double fixedTime_ = 0;

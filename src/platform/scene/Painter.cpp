@@ -1,5 +1,6 @@
 #include "platform/scene/Painter.h"
 
+#include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 
 namespace ember {
@@ -9,14 +10,27 @@ constexpr float PRESSED_SCALE = 0.94f;
 
 }  // namespace
 
-void Painter::Paint(Object& stage, DrawList& list) {
+void Painter::Paint(Object& stage, DrawList& list, Overlays& overlays) {
     list.clear();
     Painter painter(list);
     painter.PaintObject(stage, {});
     painter.state_ = {};
-    stage.ForEachActive([&](Object& object) {
-        for (const auto& component : object.components_) component->DrawOverlay(painter);
-    });
+    // Nothing is deleted without leaving the tree first, so the gathered pointers hold until it reshapes.
+    if (!overlays.bGathered || overlays.gatheredAt != Object::Reshapes()) {
+        overlays.drawers.clear();
+        stage.ForEachActive([&](Object& object) {
+            for (const auto& component : object.components_) {
+                if (!component->bSkipsOverlay_) overlays.drawers.push_back(component.get());
+            }
+        });
+        overlays.gatheredAt = Object::Reshapes();
+        overlays.bGathered = true;
+    }
+    for (Component* component : overlays.drawers) {
+        component->DrawOverlay(painter);
+        // Those that turn out to draw nothing there are left out from the next frame on.
+        if (component->bSkipsOverlay_) overlays.bGathered = false;
+    }
 }
 
 void Painter::PaintObject(Object& object, const State& parent) {

@@ -1,16 +1,28 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/scene/DrawList.h"
 #include "platform/scene/Placement.h"
 
 namespace ember {
 
+class Component;
 class Object;
 
 /// Turns the scene graph into a draw list. Components draw through it, in their object's own space.
 class Painter {
 public:
-    static void Paint(Object& stage, DrawList& list);
+    /// The components that may draw over the whole screen, in the order of the tree, kept from frame to frame
+    /// while the tree keeps its shape.
+    struct Overlays {
+        std::vector<Component*> drawers;
+        std::uint64_t gatheredAt = 0;
+        bool bGathered = false;
+    };
+
+    static void Paint(Object& stage, DrawList& list, Overlays& overlays);
 
     /// Whether anything of that rectangle can be seen.
     bool Shows(const Rect& local) const;
