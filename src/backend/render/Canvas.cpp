@@ -85,10 +85,12 @@ void BlendRow(Pixel* target, const Pixel* source, int count, const Factors& tint
 constexpr int ROWS_AHEAD = 3;
 constexpr std::size_t CACHE_LINE = 64;
 
+/// With `bToWrite`, the row is to be written over.
+template <bool bToWrite = false>
 void Prefetch(const Pixel* row, int count) {
     const auto* const bytes = reinterpret_cast<const char*>(row);
     for (std::size_t at = 0; at < static_cast<std::size_t>(count) * sizeof(Pixel); at += CACHE_LINE) {
-        __builtin_prefetch(bytes + at);
+        __builtin_prefetch(bytes + at, bToWrite ? 1 : 0);
     }
 }
 
@@ -126,6 +128,19 @@ float Cross(Vec2 a, Vec2 b) {
 }
 
 }  // namespace
+
+void CopyArea(const PixelRows& from, const PixelRows& to, const SDL_Rect& area) {
+    const int end = area.y + area.h;
+    const auto prefetch = [&](int row) {
+        Prefetch(from.Row(row) + area.x, area.w);
+        Prefetch<true>(to.Row(row) + area.x, area.w);
+    };
+    for (int row = area.y; row < std::min(area.y + ROWS_AHEAD, end); ++row) prefetch(row);
+    for (int row = area.y; row < end; ++row) {
+        if (row + ROWS_AHEAD < end) prefetch(row + ROWS_AHEAD);
+        std::copy_n(from.Row(row) + area.x, area.w, to.Row(row) + area.x);
+    }
+}
 
 SDL_Rect Quad::Reach() const {
     constexpr int MARGIN = 2;

@@ -36,6 +36,9 @@ struct Quad {
 /// Every pixel that drawing the bitmap over that place may change: around the part of it that is not clear.
 SDL_Rect InkReach(const Bitmap& bitmap, const Quad& place);
 
+/// Copies an area of one set of rows to the same place in another.
+void CopyArea(const PixelRows& from, const PixelRows& to, const SDL_Rect& area);
+
 /// Blends pictures onto a bitmap.
 class Canvas {
 public:

@@ -321,17 +321,13 @@ void Renderer::RepaintBlock(Block& block, const SDL_Rect& square) {
             canvas.Fill(area, BAR_COLOR);
             return;
         }
-        for (int y = area.y; y < area.y + area.h; ++y) {
-            std::copy_n(kept_.Row(y) + area.x, area.w, target_.Row(y) + area.x);
-        }
+        CopyArea(PixelRows(kept_), target_, area);
     };
     if (still > block.kept.size()) {
         // More stands still than is kept: the whole block is drawn, and kept up to there.
         begin(square);
         for (std::size_t at = block.kept.size(); at < still; ++at) DrawStamp(canvas, stampAt(at), square);
-        for (int y = square.y; y < square.y + square.h; ++y) {
-            std::copy_n(target_.Row(y) + square.x, square.w, kept_.Row(y) + square.x);
-        }
+        CopyArea(target_, PixelRows(kept_), square);
         block.kept.resize(still);
         for (std::size_t at = 0; at < still; ++at) block.kept[at] = stampAt(at).serial;
         for (std::size_t at = still; at < block.over.size(); ++at) DrawStamp(canvas, stampAt(at), square);
