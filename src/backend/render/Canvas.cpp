@@ -94,6 +94,15 @@ void Prefetch(const Pixel* row, int count) {
     }
 }
 
+/// Visits each row from `first` up to `end`, once `ask` has been called for it, some rows before.
+void EachRowAsked(int first, int end, const auto& ask, const auto& visit) {
+    for (int row = first; row < std::min(first + ROWS_AHEAD, end); ++row) ask(row);
+    for (int row = first; row < end; ++row) {
+        if (row + ROWS_AHEAD < end) ask(row + ROWS_AHEAD);
+        visit(row);
+    }
+}
+
 /// `share` of 256 is all `to`.
 Pixel Mix(Pixel from, Pixel to, Pixel share) {
     const auto mix = [&](int shift) {
@@ -130,16 +139,13 @@ float Cross(Vec2 a, Vec2 b) {
 }  // namespace
 
 void CopyArea(const PixelRows& from, const PixelRows& to, const SDL_Rect& area) {
-    const int end = area.y + area.h;
-    const auto prefetch = [&](int row) {
-        Prefetch(from.Row(row) + area.x, area.w);
-        Prefetch<true>(to.Row(row) + area.x, area.w);
-    };
-    for (int row = area.y; row < std::min(area.y + ROWS_AHEAD, end); ++row) prefetch(row);
-    for (int row = area.y; row < end; ++row) {
-        if (row + ROWS_AHEAD < end) prefetch(row + ROWS_AHEAD);
-        std::copy_n(from.Row(row) + area.x, area.w, to.Row(row) + area.x);
-    }
+    EachRowAsked(
+        area.y, area.y + area.h,
+        [&](int row) {
+            Prefetch(from.Row(row) + area.x, area.w);
+            Prefetch<true>(to.Row(row) + area.x, area.w);
+        },
+        [&](int row) { std::copy_n(from.Row(row) + area.x, area.w, to.Row(row) + area.x); });
 }
 
 SDL_Rect Quad::Reach() const {
@@ -184,12 +190,9 @@ void Canvas::Draw(const Bitmap& bitmap, int x, int y, Color tint) {
     const SDL_Rect part = Overlap({x + ink.x, y + ink.y, ink.w, ink.h}, clip_);
     const Factors factors = FactorsOf(tint);
     const auto source = [&](int row) { return bitmap.Row(row - y) + (part.x - x); };
-    for (int row = part.y; row < std::min(part.y + ROWS_AHEAD, part.y + part.h); ++row)
-        Prefetch(source(row), part.w);
-    for (int row = part.y; row < part.y + part.h; ++row) {
-        if (row + ROWS_AHEAD < part.y + part.h) Prefetch(source(row + ROWS_AHEAD), part.w);
-        BlendRow(At(part.x, row), source(row), part.w, factors);
-    }
+    EachRowAsked(
+        part.y, part.y + part.h, [&](int row) { Prefetch(source(row), part.w); },
+        [&](int row) { BlendRow(At(part.x, row), source(row), part.w, factors); });
 }
 
 void Canvas::Draw(const Bitmap& bitmap, const Quad& place, Color tint) {

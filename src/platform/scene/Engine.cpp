@@ -113,7 +113,7 @@ void Engine::Dispatch(const std::function<void()>& handler) {
 
 void Engine::Broadcast(Round round, const std::function<void(Component&)>& call) {
     // Whatever is deleted leaves the tree first, so the gathered pointers hold until it reshapes.
-    if (!bGathered_ || gatheredAt_ != Object::Reshapes()) {
+    if (!gathered_.Holds()) {
         fixed_.clear();
         updated_.clear();
         running_.clear();
@@ -127,17 +127,16 @@ void Engine::Broadcast(Round round, const std::function<void(Component&)>& call)
         };
         // The controllers go first, so that a screen shows this frame's state.
         for (Object* layer : {persistent_, scene_, system_}) layer->ForEachActive(gather);
-        gatheredAt_ = Object::Reshapes();
-        bGathered_ = true;
+        gathered_.Mark();
     }
     // A round may reshape the tree, or even broadcast again, but nothing is deleted before Settle.
     const std::vector<Component*> components =
         round == Round::Fixed ? fixed_ : (round == Round::Update ? updated_ : running_);
-    const std::uint64_t gathered = gatheredAt_;
+    const TreeShape gathered = gathered_;
     bool bSkipped = false;
     for (Component* component : components) {
         // Until something reshapes, all that was gathered is active.
-        if (gathered != Object::Reshapes() && !component->IsActive()) continue;
+        if (!gathered.Holds() && !component->IsActive()) continue;
         Guard([&] { call(*component); });
         bSkipped |= round == Round::Fixed ? component->bSkipsFixedUpdate_
                                           : round == Round::Update && component->bSkipsUpdate_;

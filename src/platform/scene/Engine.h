@@ -112,8 +112,7 @@ private:
     std::vector<Component*> fixed_;
     std::vector<Component*> updated_;
     std::vector<Component*> running_;
-    std::uint64_t gatheredAt_ = 0;
-    bool bGathered_ = false;
+    TreeShape gathered_;
     Painter::Overlays overlays_;
 
     double time_ = 0;

@@ -34,6 +34,19 @@ struct Box {
 
 /// A node of the scene graph: a rectangle that owns its components and its children.
 /// Children are drawn after their parent and in order, so the last one is on top.
+/// Marks the moment that something was gathered from the tree, which holds until the tree reshapes.
+class TreeShape {
+public:
+    bool Holds() const;
+    void Mark();
+    /// What was gathered is to be gathered again.
+    void Forget() { bMarked_ = false; }
+
+private:
+    std::uint64_t at_ = 0;
+    bool bMarked_ = false;
+};
+
 class Object final : public Tracked {
 public:
     /// Whether a tap that reaches the object stops there.
@@ -163,5 +176,14 @@ private:
     bool bActive_ = false;
     bool bStage_ = false;
 };
+
+inline bool TreeShape::Holds() const {
+    return bMarked_ && at_ == Object::Reshapes();
+}
+
+inline void TreeShape::Mark() {
+    at_ = Object::Reshapes();
+    bMarked_ = true;
+}
 
 }  // namespace ember

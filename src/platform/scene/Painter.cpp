@@ -16,20 +16,19 @@ void Painter::Paint(Object& stage, DrawList& list, Overlays& overlays) {
     painter.PaintObject(stage, {});
     painter.state_ = {};
     // Nothing is deleted without leaving the tree first, so the gathered pointers hold until it reshapes.
-    if (!overlays.bGathered || overlays.gatheredAt != Object::Reshapes()) {
+    if (!overlays.gathered.Holds()) {
         overlays.drawers.clear();
         stage.ForEachActive([&](Object& object) {
             for (const auto& component : object.components_) {
                 if (!component->bSkipsOverlay_) overlays.drawers.push_back(component.get());
             }
         });
-        overlays.gatheredAt = Object::Reshapes();
-        overlays.bGathered = true;
+        overlays.gathered.Mark();
     }
     for (Component* component : overlays.drawers) {
         component->DrawOverlay(painter);
         // Those that turn out to draw nothing there are left out from the next frame on.
-        if (component->bSkipsOverlay_) overlays.bGathered = false;
+        if (component->bSkipsOverlay_) overlays.gathered.Forget();
     }
 }
 

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "platform/scene/DrawList.h"
+#include "platform/scene/Object.h"
 #include "platform/scene/Placement.h"
 
 namespace ember {
-
-class Component;
-class Object;
 
 /// Turns the scene graph into a draw list. Components draw through it, in their object's own space.
 class Painter {
@@ -18,8 +15,7 @@ public:
     /// while the tree keeps its shape.
     struct Overlays {
         std::vector<Component*> drawers;
-        std::uint64_t gatheredAt = 0;
-        bool bGathered = false;
+        TreeShape gathered;
     };
 
     static void Paint(Object& stage, DrawList& list, Overlays& overlays);
