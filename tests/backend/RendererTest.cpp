@@ -281,6 +281,27 @@ TEST_F(Rendering, TheClearMarginOfAPictureIsLeftAlone) {
     EXPECT_LT(changed.w * changed.h, 80 * 60);
 }
 
+/// Drawn pixel for pixel, a picture touches its ink and not a pixel beside it, and only that is drawn again
+/// when it moves.
+TEST_F(Rendering, APictureDrawnPixelForPixelChangesItsInkAlone) {
+    constexpr Pixel GREEN = 0xFF00FF00;
+    DrawList list{Item(Kind::Fill, SCREEN_RECT), Item(Kind::Picture, {100, 100, 40, 40}, "speck")};
+    Draw(list);
+    list[1].rect.x += 2;
+    const SDL_Rect changed = Draw(list);
+    // The speck's ink where it was and where it is.
+    const SDL_Rect both{130, 104, 8, 5};
+    EXPECT_TRUE(SDL_RectEquals(&changed, &both))
+        << changed.x << ", " << changed.y << ", " << changed.w << " x " << changed.h;
+    const SDL_Rect ink{132, 104, 6, 5};
+    for (int y = 100; y < 112; ++y) {
+        for (int x = 126; x < 142; ++x) {
+            const SDL_Point point{x, y};
+            EXPECT_EQ(At(x, y), SDL_PointInRect(&point, &ink) ? GREEN : WHITE) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(Rendering, AGrowingPictureBorrowsASizeAndIsSharpenedWhenItRests) {
     Draw({Scaled(1)});
     const std::size_t bytes = artwork.Bytes();

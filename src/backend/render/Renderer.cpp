@@ -167,12 +167,13 @@ Renderer::Stamp Renderer::StampOf(const DrawItem& item, const Viewport& viewport
                  {std::copysign(static_cast<float>(whole.x), place.across.x), 0},
                  {0, std::copysign(static_cast<float>(whole.y), place.down.y)}};
     }
-    return {&bitmap,
-            place,
-            Overlap(InkReach(bitmap, place), clip),
-            item.color,
-            bSnaps && item.scale.x > 0 && item.scale.y > 0,
-            bBorrowed};
+    const bool bPixelForPixel = bSnaps && item.scale.x > 0 && item.scale.y > 0;
+    // Pixel for pixel, nothing is sampled from beside the ink, so nothing beside it is touched.
+    const SDL_Rect ink = bitmap.Ink();
+    const SDL_Rect reach =
+        bPixelForPixel ? SDL_Rect{ToInt(place.corner.x) + ink.x, ToInt(place.corner.y) + ink.y, ink.w, ink.h}
+                       : InkReach(bitmap, place);
+    return {&bitmap, place, Overlap(reach, clip), item.color, bPixelForPixel, bBorrowed};
 }
 
 void Renderer::FindChanges(std::vector<Stamp>& stamps) {
