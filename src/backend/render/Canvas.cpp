@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/Numbers.h"
+#include "platform/Prefetch.h"
 
 namespace ember {
 namespace {
@@ -83,15 +84,10 @@ void BlendRow(Pixel* target, const Pixel* source, int count, const Factors& tint
 /// The rows of a picture lie far apart in memory, and were mostly last read a frame or more ago: each row is
 /// asked for a few rows ahead, so that it has arrived by the time that it is blended.
 constexpr int ROWS_AHEAD = 3;
-constexpr std::size_t CACHE_LINE = 64;
 
-/// With `bToWrite`, the row is to be written over.
-template <bool bToWrite = false>
-void Prefetch(const Pixel* row, int count) {
-    const auto* const bytes = reinterpret_cast<const char*>(row);
-    for (std::size_t at = 0; at < static_cast<std::size_t>(count) * sizeof(Pixel); at += CACHE_LINE) {
-        __builtin_prefetch(bytes + at, bToWrite ? 1 : 0);
-    }
+template <Use use = Use::Read>
+void PrefetchRow(const Pixel* row, int count) {
+    Prefetch<use>(row, static_cast<std::size_t>(count) * sizeof(Pixel));
 }
 
 /// Visits each row from `first` up to `end`, once `ask` has been called for it, some rows before.
@@ -142,8 +138,8 @@ void CopyArea(const PixelRows& from, const PixelRows& to, const SDL_Rect& area) 
     EachRowAsked(
         area.y, area.y + area.h,
         [&](int row) {
-            Prefetch(from.Row(row) + area.x, area.w);
-            Prefetch<true>(to.Row(row) + area.x, area.w);
+            PrefetchRow(from.Row(row) + area.x, area.w);
+            PrefetchRow<Use::Write>(to.Row(row) + area.x, area.w);
         },
         [&](int row) { std::copy_n(from.Row(row) + area.x, area.w, to.Row(row) + area.x); });
 }
@@ -191,7 +187,7 @@ void Canvas::Draw(const Bitmap& bitmap, int x, int y, Color tint) {
     const Factors factors = FactorsOf(tint);
     const auto source = [&](int row) { return bitmap.Row(row - y) + (part.x - x); };
     EachRowAsked(
-        part.y, part.y + part.h, [&](int row) { Prefetch(source(row), part.w); },
+        part.y, part.y + part.h, [&](int row) { PrefetchRow(source(row), part.w); },
         [&](int row) { BlendRow(At(part.x, row), source(row), part.w, factors); });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/PerRun.h"
+#include "platform/Prefetch.h"
 #include "platform/scene/Painter.h"
 #include "platform/services/HttpClient.h"
 
@@ -15,6 +16,10 @@ Engine* current = nullptr;
 constexpr double MAX_FIXED_BACKLOG = 0.34;
 /// Sums of frame times fall a hair short of the round delays that they should reach.
 constexpr double TIME_SLACK = 1e-5;
+/// A round asks for each component this many calls before its own, which it then need not wait for; the
+/// first lines of one hold what most of them read.
+constexpr std::size_t COMPONENTS_AHEAD = 8;
+constexpr std::size_t COMPONENT_BYTES = 2 * CACHE_LINE;
 
 void FindSurvivors(Object& object, std::vector<Object*>& survivors) {
     for (const auto& child : object.Children()) {
@@ -134,7 +139,10 @@ void Engine::Broadcast(Round round, const std::function<void(Component&)>& call)
         round == Round::Fixed ? fixed_ : (round == Round::Update ? updated_ : running_);
     const TreeShape gathered = gathered_;
     bool bSkipped = false;
-    for (Component* component : components) {
+    for (std::size_t at = 0; at < components.size(); ++at) {
+        if (at + COMPONENTS_AHEAD < components.size())
+            Prefetch(components[at + COMPONENTS_AHEAD], COMPONENT_BYTES);
+        Component* const component = components[at];
         // Until something reshapes, all that was gathered is active.
         if (!gathered.Holds() && !component->IsActive()) continue;
         Guard([&] { call(*component); });

@@ -1,5 +1,6 @@
 #include "platform/scene/Painter.h"
 
+#include "platform/Prefetch.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 
@@ -34,6 +35,8 @@ void Painter::Paint(Object& stage, DrawList& list, Overlays& overlays) {
 
 void Painter::PaintObject(Object& object, const State& parent) {
     if (!object.IsActive() || object.alpha <= 0) return;
+    Prefetch(object.children_.data(), CACHE_LINE);
+    for (const auto& component : object.components_) Prefetch(component.get(), sizeof(Component));
     const Vec2 scale = object.bPressed ? object.scale * PRESSED_SCALE : object.scale;
     const State own{parent.placement.Child(object.OriginInParent(), scale, object.rotation), parent.clip,
                     parent.alpha * std::min(object.alpha, 1.0f)};
@@ -43,6 +46,8 @@ void Painter::PaintObject(Object& object, const State& parent) {
     State inner = own;
     if (object.bClips) inner.clip = own.clip.Intersection(own.placement.ToScreen(object.LocalRect()));
     if (inner.clip.IsEmpty() || object.children_.empty()) return;
+    // All the children are asked for at once, rather than waited for one by one.
+    for (const auto& child : object.children_) Prefetch(child.get(), sizeof(Object));
     for (const auto& child : object.children_) PaintObject(*child, inner);
 
     state_ = own;
