@@ -32,8 +32,6 @@ struct Box {
     float height = 0;
 };
 
-/// A node of the scene graph: a rectangle that owns its components and its children.
-/// Children are drawn after their parent and in order, so the last one is on top.
 /// Marks the moment that something was gathered from the tree, which holds until the tree reshapes.
 class TreeShape {
 public:
@@ -47,6 +45,8 @@ private:
     bool bMarked_ = false;
 };
 
+/// A node of the scene graph: a rectangle that owns its components and its children.
+/// Children are drawn after their parent and in order, so the last one is on top.
 class Object final : public Tracked {
 public:
     /// Whether a tap that reaches the object stops there.
