@@ -173,9 +173,9 @@ TEST_F(Rendering, FiguresFarApartAreDrawnApart) {
     EXPECT_LT(pixels, 2000U);
 }
 
-/// Figures that walk, stop a while and walk on, and puffs that come and go and fade, among things that stand
-/// still: each frame, what was drawn of it by parts is what a renderer that draws it whole makes of it, and
-/// so is a window that is given only the areas said to have changed.
+/// Figures that walk, change their step, stop a while and walk on, and puffs that come and go and fade, among
+/// things that stand still: each frame, what was drawn of it by parts is what a renderer that draws it whole
+/// makes of it, and so is a window that is given only the areas said to have changed.
 TEST_F(Rendering, AFrameDrawnByPartsIsTheFrameDrawnWhole) {
     const char* const sprites[] = {"framed", "halves", "disc"};
     for (const unsigned seed : {1U, 2U, 3U}) {
@@ -208,6 +208,8 @@ TEST_F(Rendering, AFrameDrawnByPartsIsTheFrameDrawnWhole) {
                 list[at].rect.x += between(-2.5F, 2.5F);
                 list[at].rect.y += noise() % 2 == 0 ? 1 : between(-0.4F, 0.4F);
                 list[at].color.a = std::clamp(list[at].color.a + between(-0.05F, 0.05F), 0.1F, 1.F);
+                // A walker's steps are pictures of the same size, taken in turn.
+                if (noise() % 6 == 0) list[at].sprite = sprites[noise() % 3];
             }
             const auto somewhere = [&] { return list.begin() + 1 + noise() % (list.size() - 1); };
             if (const auto gone = somewhere(); noise() % 3 == 0 && isFigure(*gone)) list.erase(gone);

@@ -77,9 +77,9 @@ TEST(CampCatalogs, LootIsListedAndRolledByClassAndRarity) {
 TEST(CampCatalogs, UnknownIdsGiveNothingOrAStandIn) {
     EXPECT_FALSE(LootDB::GetInstance().GetLootData(30));
     EXPECT_FALSE(ItemDB::GetInstance().GetItemData(20003));
-    EXPECT_EQ(LootDB::GetTypeIcon(7, 9).name, "lootCommonGearIcon");
-    EXPECT_EQ(BuildingDB::GetBuildingPhoto(15).name, "photoWarehouse");
-    EXPECT_EQ(BuildingDB::GetBuildingPhoto(16).name, "unknownPhoto");
+    EXPECT_EQ(LootDB::GetTypeIcon(7, 9).Name(), "lootCommonGearIcon");
+    EXPECT_EQ(BuildingDB::GetBuildingPhoto(15).Name(), "photoWarehouse");
+    EXPECT_EQ(BuildingDB::GetBuildingPhoto(16).Name(), "unknownPhoto");
     EXPECT_EQ(ItemDB::GetEventItemID(0), ItemDB::ITEM_ID_EVENT_ITEM_DOG_TAGS);
     EXPECT_EQ(ItemDB::GetEventItemID(-1), ItemDB::ITEM_ID_EVENT_ITEM_KEYCHAIN_DOLLS);
 }

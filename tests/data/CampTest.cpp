@@ -51,8 +51,8 @@ TEST_F(CampTest, FencesFollowTheBorder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell);
         const RoomData camp = Camp("0:1:" + std::to_string(c.expansionLevel) + ":1:0:");
-        EXPECT_EQ(camp.tiles.at(c.cell).wallTop.sprite.name, c.top);
-        EXPECT_EQ(camp.tiles.at(c.cell).wallBot.sprite.name, c.bottom);
+        EXPECT_EQ(camp.tiles.at(c.cell).wallTop.sprite.Name(), c.top);
+        EXPECT_EQ(camp.tiles.at(c.cell).wallBot.sprite.Name(), c.bottom);
     }
 }
 

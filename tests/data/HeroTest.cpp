@@ -60,13 +60,13 @@ TEST(Hero, PassivePowersCountOwnedHeroesOnly) {
 TEST(Hero, UnknownIdsFallBack) {
     for (int heroID : {0, -3, 79}) {
         EXPECT_EQ(Hero(heroID).name, "Calysta");
-        EXPECT_EQ(HeroDB::GetHeroPortrait(heroID).name, "hero1");
-        EXPECT_EQ(HeroDB::GetHeroPortraitInvade(heroID).name, "hero1");
+        EXPECT_EQ(HeroDB::GetHeroPortrait(heroID).Name(), "hero1");
+        EXPECT_EQ(HeroDB::GetHeroPortraitInvade(heroID).Name(), "hero1");
     }
-    EXPECT_EQ(HeroDB::GetHeroPortraitInvade(78).name, "heroInvade78");
-    EXPECT_EQ(HeroDB::GetHeroFrame(0).name, "heroFrameCommon");
-    EXPECT_EQ(HeroDB::GetHeroFrame(5).name, "heroFrameCommon");
-    EXPECT_EQ(HeroDB::GetHeroLevelBg(4).name, "heroFrameCircleLegendary");
+    EXPECT_EQ(HeroDB::GetHeroPortraitInvade(78).Name(), "heroInvade78");
+    EXPECT_EQ(HeroDB::GetHeroFrame(0).Name(), "heroFrameCommon");
+    EXPECT_EQ(HeroDB::GetHeroFrame(5).Name(), "heroFrameCommon");
+    EXPECT_EQ(HeroDB::GetHeroLevelBg(4).Name(), "heroFrameCircleLegendary");
     HeroData stranger;
     stranger.powerID = 36;
     EXPECT_EQ(stranger.GetAbilityName(1), "Lucky Strike");
@@ -135,14 +135,14 @@ TEST(HeroCalendar, DescribesEachMonthsEvent) {
               "Join Tournaments for a chance to win <color=#FF00FF>LINCOLN</color> and "
               "<color=#FFC000>JUSTINE</color>! Available only on <color=#00FF00>JULY 2021</color>!");
     EXPECT_EQ(HeroDB::GetLimitedPackID(11), 18);
-    EXPECT_EQ(HeroDB::GetHeroBannerSprite(18).name, "heroBannerRosesOfRhode");
+    EXPECT_EQ(HeroDB::GetHeroBannerSprite(18).Name(), "heroBannerRosesOfRhode");
     EXPECT_FALSE(HeroDB::GetHeroBannerSprite(9));
 
     for (int month : {0, 13}) {
         EXPECT_EQ(HeroDB::GetLimitedPackID(month), -1);
         EXPECT_EQ(HeroDB::GetPvpEventDesc(month, 2020), "");
         EXPECT_FALSE(HeroDB::GetPvpEventNotice(month));
-        EXPECT_EQ(HeroDB::GetPvpEventIcon(month).name, "pvpEventNoticeIconWhiteRabbit");
+        EXPECT_EQ(HeroDB::GetPvpEventIcon(month).Name(), "pvpEventNoticeIconWhiteRabbit");
     }
 }
 

@@ -216,7 +216,7 @@ TEST(ScavengeTasks, HaveSentencesPicturesAndCounters) {
               "Successfully complete <color=#FFFFFF>20</color> <color=#00FFFF>Missions</color> of any kind.");
     EXPECT_EQ(ScavengeEventData::GetTaskDetails(3, 5), "Start a <color=#FF9900>new colony</color>.");
     EXPECT_EQ(ScavengeEventData::GetTaskDetails(11, 4), ScavengeEventData::GetTaskDetails(1, 4));
-    EXPECT_EQ(ScavengeEventData::GetTaskPortrait(11).name, "startQuestPhoto");
+    EXPECT_EQ(ScavengeEventData::GetTaskPortrait(11).Name(), "startQuestPhoto");
 
     FakePlayer player;
     player.items[20009] = 4;

@@ -110,7 +110,7 @@ TEST_F(PicturesTest, NoIdLeadsToAPictureThatIsMissing) {
               LootDB::GetFoodIcon(id), LootDB::GetTypeIcon(0, id), QuestDB::GetMonsterPhoto(id),
               ScavengeEventData::GetTaskPortrait(id), SpecialDealDB::GetBannerSprite(id),
               SurvivorData::GetClassIcon(id)}) {
-            EXPECT_TRUE(!sprite || book_.Has(sprite.name)) << sprite.name << " for " << id;
+            EXPECT_TRUE(!sprite || book_.Has(sprite.Name())) << sprite.Name() << " for " << id;
         }
     }
 }

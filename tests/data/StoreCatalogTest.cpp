@@ -54,8 +54,8 @@ TEST_F(SpecialDeals, DescribeWhatTheySell) {
     for (const auto& [dealID, hero] : cases) {
         EXPECT_EQ(deals.GetDealData(dealID)->desc, "500 <color=#B8B8DCFF>Blue Gems</color> + " + hero);
     }
-    EXPECT_EQ(SpecialDealDB::GetBannerSprite(104).name, "dealBannerLadyDeana");
-    EXPECT_EQ(SpecialDealDB::GetBannerSprite(186).name, "dealBannerDrBrainz");
+    EXPECT_EQ(SpecialDealDB::GetBannerSprite(104).Name(), "dealBannerLadyDeana");
+    EXPECT_EQ(SpecialDealDB::GetBannerSprite(186).Name(), "dealBannerDrBrainz");
 }
 
 TEST_F(SpecialDeals, PurchasesAreNotedByTheirKind) {

@@ -127,8 +127,8 @@ TEST_F(SurvivorTest, GenerationDrawsInAFixedOrder) {
     const S scavenger = survivors.MakeSurvivor("2:7", S::RARITY_HEROIC);
     EXPECT_EQ(scavenger.Serialize(), "2:7|119|38|4|3|1|20|13|132|97|202|225");
     EXPECT_EQ(scavenger.GetClassName(), "Heroic Scavenger");
-    EXPECT_EQ(scavenger.GetFaceSprite().name, "femaleFace4");
-    EXPECT_EQ(scavenger.GetHairSprite().name, "femaleHair5");
+    EXPECT_EQ(scavenger.GetFaceSprite().Name(), "femaleFace4");
+    EXPECT_EQ(scavenger.GetHairSprite().Name(), "femaleHair5");
     EXPECT_TRUE(draws.IsUsedUp());
 }
 
@@ -149,8 +149,8 @@ TEST_F(SurvivorTest, UnknownIdsAndAbsurdLevelsAreHarmless) {
     odd.Recompute(false);
     EXPECT_EQ(odd.GetName(), "Rick Morgan");
     EXPECT_EQ(odd.GetClassName(), "Common Camp Leader");
-    EXPECT_EQ(odd.GetFaceSprite().name, "faceNeutral1");
-    EXPECT_EQ(odd.GetHairSprite().name, "maleHair1");
+    EXPECT_EQ(odd.GetFaceSprite().Name(), "faceNeutral1");
+    EXPECT_EQ(odd.GetHairSprite().Name(), "maleHair1");
     EXPECT_GT(odd.GetFoodPerMinute(odd.level, 0), 0);
     EXPECT_GT(odd.GetCost(odd.level, 0, S::NO_PERK), 1e308);
 }

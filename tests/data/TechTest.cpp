@@ -50,7 +50,7 @@ TEST(Tech, TextsOfTheResearchScreen) {
         const TechData& tech = Tech(c.techID);
         const auto line = tech.GetPowerLine(3, c.bShowNext, tech.classType).value();
         EXPECT_EQ(tech.GetTypeText(), c.scope);
-        EXPECT_EQ(line.icon.name, c.icon);
+        EXPECT_EQ(line.icon.Name(), c.icon);
         EXPECT_EQ(line.text, c.text);
     }
     EXPECT_EQ(Tech(3014).GetPowerLine(1, false, 3)->color, SurvivorData::CLASS_COLOR_GUARDIAN);

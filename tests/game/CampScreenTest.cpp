@@ -127,7 +127,7 @@ TEST_F(CampScreenTest, TilesShowTheirStateAndFiguresStayOnThem) {
     Open(SampleSave::Early);
     const auto zombies = [&] {
         return std::ranges::count_if(GetDriver().FindAll("mainStage/animator"), [](const Object* figure) {
-            return figure->GetComponent<Image>()->sprite.name.starts_with("zombie");
+            return figure->GetComponent<Image>()->sprite.Name().starts_with("zombie");
         });
     };
     EXPECT_GT(zombies(), 0);

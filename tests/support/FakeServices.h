@@ -215,7 +215,7 @@ struct FakeGraphics final : Graphics {
 
     std::optional<Vec2> SpriteSize(const Sprite& sprite) override {
         if (!sprite) return std::nullopt;
-        return sizes.contains(sprite.name) ? sizes[sprite.name] : Vec2{100, 100};
+        return sizes.contains(sprite.Name()) ? sizes[sprite.Name()] : Vec2{100, 100};
     }
     float Advance(char32_t, bool) override { return 0.5F; }
 };

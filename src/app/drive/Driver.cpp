@@ -170,7 +170,7 @@ void Driver::Picture(const std::string& name, const std::string& file) {
     if (!artwork.Knows(name)) throw std::runtime_error("there is no picture " + name);
     const auto size = artwork.SpriteSize(Sprite(name));
     const Bitmap& picture =
-        artwork.Exact({.sprite = name}, Viewport::Nearest(size->x), Viewport::Nearest(size->y));
+        artwork.Exact({.sprite = Sprite(name)}, Viewport::Nearest(size->x), Viewport::Nearest(size->y));
     if (picture.pixels.empty()) throw std::runtime_error("cannot draw " + name);
     picture.SavePng(file);
     artwork.EndFrame(0);

@@ -46,7 +46,7 @@ std::optional<std::string> TextOf(const Object& object) {
 
 std::optional<std::string> SpriteOf(const Object& object) {
     const Image* const image = object.GetComponent<Image>();
-    return image && image->sprite ? std::optional(image->sprite.name) : std::nullopt;
+    return image && image->sprite ? std::optional(image->sprite.Name()) : std::nullopt;
 }
 
 std::optional<std::string> ActionOf(const Object& object) {

@@ -50,7 +50,7 @@ std::vector<int> SliceMap(int length, int sourceLength, int border) {
 
 std::size_t Artwork::KeyHash::operator()(const Key& key) const {
     const Subject& subject = key.subject;
-    std::size_t hash = std::hash<std::string>{}(subject.sprite);
+    std::size_t hash = subject.sprite.Hash();
     for (const std::size_t part :
          {static_cast<std::size_t>(subject.kind), static_cast<std::size_t>(subject.border),
           static_cast<std::size_t>(subject.ownWidth), static_cast<std::size_t>(subject.ownHeight),
@@ -64,13 +64,13 @@ std::size_t Artwork::KeyHash::operator()(const Key& key) const {
 Artwork::Artwork(const std::string& artFolder) : book_(artFolder) {}
 
 std::optional<Vec2> Artwork::SpriteSize(const Sprite& sprite) {
-    const auto [entry, bNew] = sizes_.try_emplace(sprite.name);
+    const auto [entry, bNew] = sizes_.try_emplace(sprite.Name());
     if (bNew && sprite) {
-        if (const auto size = book_.NativeSize(sprite.name)) {
+        if (const auto size = book_.NativeSize(sprite.Name())) {
             entry->second = Vec2{size->width, size->height};
         } else {
-            unknown_.insert(sprite.name);
-            Report("there is no picture \"" + sprite.name + "\"");
+            unknown_.insert(sprite.Name());
+            Report("there is no picture \"" + sprite.Name() + "\"");
         }
     }
     return entry->second;
@@ -117,7 +117,7 @@ Bitmap Artwork::Make(const Key& key) {
     const Subject& subject = key.subject;
     if (subject.text) return lettering_.Render(*subject.text, key.width, key.height);
     if (subject.kind == DrawItem::Kind::Fill) return {key.width, key.height, ~Pixel{0}};
-    if (!SpriteSize(Sprite(subject.sprite))) return {};
+    if (!SpriteSize(subject.sprite)) return {};
     if (subject.kind == DrawItem::Kind::Sliced) return Slice(key);
     return subject.kind == DrawItem::Kind::Tiled ? Tile(key) : Picture(key);
 }
@@ -127,7 +127,7 @@ Bitmap Artwork::Picture(const Key& key) {
 }
 
 Bitmap Artwork::Rasterise(const Key& key) {
-    const std::string& sprite = key.subject.sprite;
+    const std::string& sprite = key.subject.sprite.Name();
     if (const auto surface = raster_.Render(sprite, key.width, key.height)) return Bitmap(*surface);
     if (unknown_.insert(sprite).second) Report("cannot draw \"" + sprite + "\": " + SDL_GetError());
     return {};
@@ -168,8 +168,8 @@ Bitmap Artwork::Tile(const Key& key) {
     return tiled;
 }
 
-const Bitmap& Artwork::Magnified(const std::string& sprite, float magnification) {
-    const Vec2 size = SpriteSize(Sprite(sprite)).value();
+const Bitmap& Artwork::Magnified(const Sprite& sprite, float magnification) {
+    const Vec2 size = SpriteSize(sprite).value();
     return Exact({.sprite = sprite}, Times(size.x, magnification), Times(size.y, magnification));
 }
 

@@ -16,7 +16,7 @@ namespace ember {
 /// What a bitmap shows, whatever its size.
 struct Subject {
     DrawItem::Kind kind = DrawItem::Kind::Picture;
-    std::string sprite;
+    Sprite sprite;
     /// For a sliced or tiled sprite, in its object's own units.
     int border = 0;
     int ownWidth = 0;
@@ -74,7 +74,7 @@ private:
     Bitmap Rasterise(const Key& key);
     Bitmap Slice(const Key& key);
     Bitmap Tile(const Key& key);
-    const Bitmap& Magnified(const std::string& sprite, float magnification);
+    const Bitmap& Magnified(const Sprite& sprite, float magnification);
 
     SpriteBook book_;
     SvgRaster raster_{book_};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 #include <numeric>
+#include <utility>
 
 namespace ember {
 namespace {
@@ -37,7 +38,7 @@ Quad PlaceOf(const DrawItem& item, const Viewport& viewport) {
 }
 
 Subject SubjectOf(const DrawItem& item) {
-    Subject subject{.kind = item.kind, .sprite = item.sprite.name, .text = item.text};
+    Subject subject{.kind = item.kind, .sprite = item.sprite, .text = item.text};
     if (item.kind == Kind::Sliced || item.kind == Kind::Tiled) {
         subject.border = Viewport::Nearest(item.border);
         subject.ownWidth = Viewport::Nearest(std::abs(item.rect.width / item.scale.x));

@@ -135,8 +135,14 @@ void Engine::Broadcast(Round round, const std::function<void(Component&)>& call)
         gathered_.Mark();
     }
     // A round may reshape the tree, or even broadcast again, but nothing is deleted before Settle.
-    const std::vector<Component*> components =
+    std::vector<Component*> components;
+    if (!roundLists_.empty()) {
+        components = std::move(roundLists_.back());
+        roundLists_.pop_back();
+    }
+    const std::vector<Component*>& gatheredForRound =
         round == Round::Fixed ? fixed_ : (round == Round::Update ? updated_ : running_);
+    components.assign(gatheredForRound.begin(), gatheredForRound.end());
     const TreeShape gathered = gathered_;
     bool bSkipped = false;
     for (std::size_t at = 0; at < components.size(); ++at) {
@@ -151,6 +157,7 @@ void Engine::Broadcast(Round round, const std::function<void(Component&)>& call)
     }
     // Those that turned out to have no use for the round are left out of the next.
     if (bSkipped) Object::Reshaped();
+    roundLists_.push_back(std::move(components));
     Settle();
 }
 

@@ -112,6 +112,8 @@ private:
     std::vector<Component*> fixed_;
     std::vector<Component*> updated_;
     std::vector<Component*> running_;
+    /// What a round walks is a copy, as a call may gather them anew; the copies' room is kept for the next.
+    std::vector<std::vector<Component*>> roundLists_;
     TreeShape gathered_;
     Painter::Overlays overlays_;
 
