@@ -1,6 +1,7 @@
 #include "platform/sound/Synthesiser.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -67,12 +68,16 @@ void MixNotes(const Score& score, const Alike& alike, std::size_t from, std::siz
         for (const Note* note : notes) {
             const std::size_t first = SampleCount(note->start);
             const auto [begin, end] = span(note);
+            if (begin >= end) continue;
             const auto level = static_cast<float>(instrument.level * note->strength);
             const auto echo = static_cast<float>(level * instrument.echo);
-            for (std::size_t i = begin; i < end; ++i) {
-                direct[i] += level * wave[i - first];
-                if (toRoom) (*toRoom)[i - from] += echo * wave[i - first];
-            }
+            const float* const played = wave.data() + (begin - first);
+            const std::size_t count = end - begin;
+            const auto add = [&](float* into, float share) {
+                for (std::size_t i = 0; i < count; ++i) into[i] += share * played[i];
+            };
+            add(direct.data() + begin, level);
+            if (toRoom) add(toRoom->data() + (begin - from), echo);
         }
     }
 }
@@ -82,10 +87,14 @@ class DelayLine {
 public:
     explicit DelayLine(std::size_t delay) : line_(delay) {}
 
-    float Oldest() const { return line_[at_]; }
-    void Push(float sample) {
-        line_[at_] = sample;
-        if (++at_ == line_.size()) at_ = 0;
+    /// Where the oldest sample lies, which the next one takes the place of.
+    float* Here() { return line_.data() + at_; }
+    /// How many samples may be pushed before the line comes round to its start.
+    std::size_t BeforeTheTurn() const { return line_.size() - at_; }
+    /// Moves on by `count`, no further than the turn.
+    void Advance(std::size_t count) {
+        at_ += count;
+        if (at_ == line_.size()) at_ = 0;
     }
 
 private:
@@ -93,53 +102,68 @@ private:
     std::size_t at_ = 0;
 };
 
-/// Sound goes to and fro between two walls, a little duller and softer each time.
-class Walls {
-public:
-    Walls(std::size_t delay, double room)
-        : line_(delay),
-          feedback_(
-              static_cast<float>(std::pow(ECHO_FLOOR, static_cast<double>(delay) / (room * SAMPLE_RATE)))) {}
-
-    float Reflect(float sample) {
-        dulled_ = (1 - WALL_BRIGHTNESS) * dulled_ + WALL_BRIGHTNESS * line_.Oldest();
-        line_.Push(sample + feedback_ * dulled_ + HUM);
-        return WALL_LEVEL * dulled_;
-    }
-
-private:
-    DelayLine line_;
-    float feedback_;
-    float dulled_ = 0;
-};
-
-/// An all-pass filter, which smears single reflections into a wash.
-float Scatter(DelayLine& line, float sample) {
-    const float delayed = line.Oldest();
-    const float fed = sample + SCATTER * delayed;
-    line.Push(fed);
-    return delayed - SCATTER * fed;
-}
-
-/// Walls and scatterers, which keep what is still ringing from one piece of a track to the next.
+/// Walls and scatterers, which keep what is still ringing from one piece of a track to the next. Sound goes
+/// to and fro between each pair of walls, a little duller and softer each time, and all-pass filters smear
+/// the single reflections into a wash.
 class Room {
 public:
-    explicit Room(double room) : scatterers_(std::begin(SCATTER_DELAYS), std::end(SCATTER_DELAYS)) {
-        for (const std::size_t delay : WALL_DELAYS) walls_.emplace_back(delay, room);
+    explicit Room(double room) {
+        for (std::size_t wall = 0; wall < WALLS; ++wall) {
+            const auto delay = static_cast<double>(WALL_DELAYS[wall]);
+            walls_.emplace_back(WALL_DELAYS[wall]);
+            feedback_[wall] = static_cast<float>(std::pow(ECHO_FLOOR, delay / (room * SAMPLE_RATE)));
+        }
+        for (const std::size_t delay : SCATTER_DELAYS) scatterers_.emplace_back(delay);
     }
 
-    /// Sample by sample, since a track's echo as a wave of its own would take many megabytes.
+    /// Sample by sample, since a track's echo as a wave of its own would take many megabytes. The samples go
+    /// in runs over which no line comes round to its start, so that each line is read and written in place,
+    /// every wall's in the same run, rather than each waiting on the last.
     void AddEcho(const Wave& toRoom, float* direct) {
-        for (std::size_t i = 0; i < toRoom.size(); ++i) {
-            float echo = 0;
-            for (Walls& pair : walls_) echo += pair.Reflect(toRoom[i]);
-            for (DelayLine& line : scatterers_) echo = Scatter(line, echo);
-            direct[i] += echo;
+        for (std::size_t from = 0; from < toRoom.size();) {
+            std::size_t count = toRoom.size() - from;
+            for (const DelayLine& line : walls_) count = std::min(count, line.BeforeTheTurn());
+            for (const DelayLine& line : scatterers_) count = std::min(count, line.BeforeTheTurn());
+            Run(toRoom.data() + from, direct + from, count);
+            for (DelayLine& line : walls_) line.Advance(count);
+            for (DelayLine& line : scatterers_) line.Advance(count);
+            from += count;
         }
     }
 
 private:
-    std::vector<Walls> walls_;
+    static constexpr std::size_t WALLS = std::size(WALL_DELAYS);
+    static constexpr std::size_t SCATTERERS = std::size(SCATTER_DELAYS);
+
+    void Run(const float* in, float* out, std::size_t count) {
+        std::array<float*, WALLS> walls;
+        std::array<float*, SCATTERERS> scatterers;
+        for (std::size_t wall = 0; wall < WALLS; ++wall) walls[wall] = walls_[wall].Here();
+        for (std::size_t at = 0; at < SCATTERERS; ++at) scatterers[at] = scatterers_[at].Here();
+        std::array<float, WALLS> dulled = dulled_;
+        for (std::size_t i = 0; i < count; ++i) {
+            float echo = 0;
+#pragma GCC unroll 8
+            for (std::size_t wall = 0; wall < WALLS; ++wall) {
+                dulled[wall] = (1 - WALL_BRIGHTNESS) * dulled[wall] + WALL_BRIGHTNESS * walls[wall][i];
+                walls[wall][i] = in[i] + feedback_[wall] * dulled[wall] + HUM;
+                echo += WALL_LEVEL * dulled[wall];
+            }
+#pragma GCC unroll 8
+            for (std::size_t at = 0; at < SCATTERERS; ++at) {
+                const float delayed = scatterers[at][i];
+                const float fed = echo + SCATTER * delayed;
+                scatterers[at][i] = fed;
+                echo = delayed - SCATTER * fed;
+            }
+            out[i] += echo;
+        }
+        dulled_ = dulled;
+    }
+
+    std::vector<DelayLine> walls_;
+    std::array<float, WALLS> feedback_{};
+    std::array<float, WALLS> dulled_{};
     std::vector<DelayLine> scatterers_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/sound/Voice.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -37,26 +38,82 @@ double DecayRate(const Instrument& instrument) {
     return instrument.decay > 0 ? 1 / instrument.decay : 0;
 }
 
-/// The sine is a point turned round a shrinking circle, which costs four products a sample.
-void AddPartial(Wave& wave, const Instrument& instrument, Partial partial, int key) {
-    const double fade =
-        FadePerSample(DecayRate(instrument) + instrument.damping * std::max(0.0, partial.ratio - 1));
-    double x = partial.level;
+/// A partial's sine, as a point turned round a shrinking circle, which costs four products a sample.
+struct Turning {
+    double ratio = 1;
+    double fade = 1;
+    double x = 0;
     double y = 0;
-    for (std::size_t first = 0; first < wave.size() && x * x + y * y > INAUDIBLE * INAUDIBLE;
-         first += BLOCK) {
-        const double hertz =
-            partial.ratio * HertzAt(instrument, key, static_cast<double>(first) / SAMPLE_RATE);
-        if (hertz > HIGHEST_HERTZ && first == 0) return;
-        const double cosine = fade * std::cos(TURN * hertz / SAMPLE_RATE);
-        const double sine = fade * std::sin(TURN * hertz / SAMPLE_RATE);
-        const std::size_t end = std::min(wave.size(), first + BLOCK);
-        for (std::size_t i = first; i < end; ++i) {
-            wave[i] += static_cast<float>(y);
-            const double turnedX = x * cosine - y * sine;
-            y = x * sine + y * cosine;
-            x = turnedX;
+    double cosine = 0;
+    double sine = 0;
+};
+
+/// Adds `COUNT` partials to the samples of a block. Each turns on its own, so their products overlap in the
+/// processor rather than each waiting on the one before; to every sample they are added in their order, as
+/// one partial after another would be.
+template <std::size_t COUNT>
+void TurnTogether(Turning* partials, float* samples, std::size_t count) {
+    std::array<double, COUNT> x;
+    std::array<double, COUNT> y;
+    for (std::size_t p = 0; p < COUNT; ++p) {
+        x[p] = partials[p].x;
+        y[p] = partials[p].y;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        float sample = samples[i];
+#pragma GCC unroll 4
+        for (std::size_t p = 0; p < COUNT; ++p) {
+            sample += static_cast<float>(y[p]);
+            const double turnedX = x[p] * partials[p].cosine - y[p] * partials[p].sine;
+            y[p] = x[p] * partials[p].sine + y[p] * partials[p].cosine;
+            x[p] = turnedX;
         }
+        samples[i] = sample;
+    }
+    for (std::size_t p = 0; p < COUNT; ++p) {
+        partials[p].x = x[p];
+        partials[p].y = y[p];
+    }
+}
+
+constexpr std::size_t TOGETHER = 4;
+
+void TurnBlock(Turning* partials, std::size_t count, float* samples, std::size_t sampleCount) {
+    for (; count >= TOGETHER; partials += TOGETHER, count -= TOGETHER)
+        TurnTogether<TOGETHER>(partials, samples, sampleCount);
+    switch (count) {
+        case 3: TurnTogether<3>(partials, samples, sampleCount); break;
+        case 2: TurnTogether<2>(partials, samples, sampleCount); break;
+        case 1: TurnTogether<1>(partials, samples, sampleCount); break;
+        default: break;
+    }
+}
+
+/// Every partial of the instrument's tone. The pitch is worked out once a block for all of them, and each
+/// stops once it can no longer be heard.
+void AddPartials(Wave& wave, const Instrument& instrument, int key) {
+    std::vector<Turning> partials;
+    for (const Partial& partial : instrument.partials) {
+        // One that starts too high is left out; vibrato may carry one a little above later on.
+        if (partial.ratio * HertzAt(instrument, key, 0) > HIGHEST_HERTZ) continue;
+        partials.push_back({.ratio = partial.ratio,
+                            .fade = FadePerSample(DecayRate(instrument) +
+                                                  instrument.damping * std::max(0.0, partial.ratio - 1)),
+                            .x = partial.level});
+    }
+    for (std::size_t first = 0; first < wave.size(); first += BLOCK) {
+        std::erase_if(partials, [](const Turning& partial) {
+            return !(partial.x * partial.x + partial.y * partial.y > INAUDIBLE * INAUDIBLE);
+        });
+        if (partials.empty()) return;
+        const double pitch = HertzAt(instrument, key, static_cast<double>(first) / SAMPLE_RATE);
+        for (Turning& partial : partials) {
+            const double hertz = partial.ratio * pitch;
+            partial.cosine = partial.fade * std::cos(TURN * hertz / SAMPLE_RATE);
+            partial.sine = partial.fade * std::sin(TURN * hertz / SAMPLE_RATE);
+        }
+        TurnBlock(partials.data(), partials.size(), wave.data() + first,
+                  std::min(wave.size() - first, BLOCK));
     }
 }
 
@@ -105,7 +162,7 @@ std::size_t NoteSampleCount(const Instrument& instrument, double seconds) {
 
 Wave PlayNote(const Instrument& instrument, int key, double seconds) {
     Wave wave(NoteSampleCount(instrument, seconds));
-    for (const Partial& partial : instrument.partials) AddPartial(wave, instrument, partial, key);
+    AddPartials(wave, instrument, key);
     AddNoise(wave, instrument, key);
     Ease(wave.begin(), std::min(wave.size(), SampleCount(instrument.attack)));
     Ease(wave.rbegin(), SampleCount(instrument.release));
