@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <tuple>
@@ -49,6 +50,23 @@ Alike FindAlike(const Score& score) {
     return alike;
 }
 
+/// Four samples at a time, each worked out as it would be alone.
+using Four = float __attribute__((vector_size(16)));
+
+/// `into[i] += share * from[i]` for the first `count` samples.
+void AddScaled(float* into, const float* from, std::size_t count, float share) {
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        Four sum;
+        Four part;
+        std::memcpy(&sum, into + i, sizeof sum);
+        std::memcpy(&part, from + i, sizeof part);
+        sum += share * part;
+        std::memcpy(into + i, &sum, sizeof sum);
+    }
+    for (; i < count; ++i) into[i] += share * from[i];
+}
+
 /// Adds the samples from `from` to `to` of every note to `direct`, and what they send to the room to
 /// `toRoom`, which starts at `from`; without `toRoom`, nothing is sent.
 void MixNotes(const Score& score, const Alike& alike, std::size_t from, std::size_t to, Wave& direct,
@@ -73,9 +91,7 @@ void MixNotes(const Score& score, const Alike& alike, std::size_t from, std::siz
             const auto echo = static_cast<float>(level * instrument.echo);
             const float* const played = wave.data() + (begin - first);
             const std::size_t count = end - begin;
-            const auto add = [&](float* into, float share) {
-                for (std::size_t i = 0; i < count; ++i) into[i] += share * played[i];
-            };
+            const auto add = [&](float* into, float share) { AddScaled(into, played, count, share); };
             add(direct.data() + begin, level);
             if (toRoom) add(toRoom->data() + (begin - from), echo);
         }
