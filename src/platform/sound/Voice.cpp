@@ -48,11 +48,15 @@ struct Turning {
     double sine = 0;
 };
 
+/// At most so many partials turn together, all their points held in the processor's registers.
+constexpr std::size_t TOGETHER = 4;
+
 /// Adds `COUNT` partials to the samples of a block. Each turns on its own, so their products overlap in the
 /// processor rather than each waiting on the one before; to every sample they are added in their order, as
 /// one partial after another would be.
 template <std::size_t COUNT>
 void TurnTogether(Turning* partials, float* samples, std::size_t count) {
+    static_assert(COUNT <= TOGETHER);
     std::array<double, COUNT> x;
     std::array<double, COUNT> y;
     for (std::size_t p = 0; p < COUNT; ++p) {
@@ -61,7 +65,7 @@ void TurnTogether(Turning* partials, float* samples, std::size_t count) {
     }
     for (std::size_t i = 0; i < count; ++i) {
         float sample = samples[i];
-#pragma GCC unroll 4
+#pragma GCC unroll 4  // TOGETHER
         for (std::size_t p = 0; p < COUNT; ++p) {
             sample += static_cast<float>(y[p]);
             const double turnedX = x[p] * partials[p].cosine - y[p] * partials[p].sine;
@@ -75,8 +79,6 @@ void TurnTogether(Turning* partials, float* samples, std::size_t count) {
         partials[p].y = y[p];
     }
 }
-
-constexpr std::size_t TOGETHER = 4;
 
 void TurnBlock(Turning* partials, std::size_t count, float* samples, std::size_t sampleCount) {
     for (; count >= TOGETHER; partials += TOGETHER, count -= TOGETHER)
