@@ -91,9 +91,8 @@ void MixNotes(const Score& score, const Alike& alike, std::size_t from, std::siz
             const auto echo = static_cast<float>(level * instrument.echo);
             const float* const played = wave.data() + (begin - first);
             const std::size_t count = end - begin;
-            const auto add = [&](float* into, float share) { AddScaled(into, played, count, share); };
-            add(direct.data() + begin, level);
-            if (toRoom) add(toRoom->data() + (begin - from), echo);
+            AddScaled(direct.data() + begin, played, count, level);
+            if (toRoom) AddScaled(toRoom->data() + (begin - from), played, count, echo);
         }
     }
 }
