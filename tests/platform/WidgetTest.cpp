@@ -4,6 +4,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
+#include "platform/widgets/ParticleSystem.h"
 #include "platform/widgets/RichText.h"
 #include "platform/widgets/ScrollView.h"
 #include "support/StageTest.h"
@@ -163,6 +164,49 @@ TEST_F(WidgetTest, AFrameHoldsOnlyWhatShowsAndEqualsTheLastWhileNothingChanges) 
     label.text = "13";
     engine.Draw(second);
     EXPECT_FALSE(first == second);
+}
+
+TEST_F(WidgetTest, SmokeThatStepsMovesEveryOtherFrameAndKeepsPaceWithSmokeThatDoesNot) {
+    constexpr float APART = 200;
+    const ParticleSystem::Recipe smooth{
+        .sprite = "smokePuff", .perSecond = 3, .lifetime = 4, .velocity = {0, 18}};
+    ParticleSystem::Recipe stepped = smooth;
+    stepped.stepsPerSecond = 15;
+    ParticleSystem& first = Scene().AddChild("smooth", {0, 0, 0, 0}).Add<ParticleSystem>(smooth);
+    ParticleSystem& second = Scene().AddChild("stepped", {APART, 0, 0, 0}).Add<ParticleSystem>(stepped);
+    const float between = first.GetObject().ScreenRect().x + APART / 2;
+    // Each system's puffs, from the oldest.
+    const auto puffs = [&](bool bStepped) {
+        DrawList list;
+        engine.Draw(list);
+        std::erase_if(list, [&](const DrawItem& item) { return (item.rect.x > between) != bStepped; });
+        return list;
+    };
+
+    Wait(FRAME);
+    first.Burst(1);
+    second.Burst(1);
+    int smoothMoves = 0;
+    int steppedMoves = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        const DrawList smoothBefore = puffs(false);
+        const DrawList steppedBefore = puffs(true);
+        Wait(FRAME);
+        smoothMoves += puffs(false) != smoothBefore;
+        steppedMoves += puffs(true) != steppedBefore;
+    }
+    EXPECT_EQ(smoothMoves, 30);
+    EXPECT_EQ(steppedMoves, 15);
+
+    // Stepped or not, it rises and fades as fast, and is born as often: the burst's puff and nine more.
+    Wait(2);
+    const DrawList smoothNow = puffs(false);
+    const DrawList steppedNow = puffs(true);
+    ASSERT_FALSE(smoothNow.empty());
+    EXPECT_NEAR(static_cast<float>(smoothNow.size()), 10, 1);
+    EXPECT_NEAR(static_cast<float>(steppedNow.size()), 10, 1);
+    EXPECT_NEAR(smoothNow.front().rect.y, steppedNow.front().rect.y, 18 * FRAME * 2);
+    EXPECT_NEAR(smoothNow.front().color.a, steppedNow.front().color.a, 0.05f);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/widgets/ParticleSystem.h"
 
+#include <utility>
+
 #include "platform/PerRun.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Painter.h"
@@ -8,6 +10,8 @@ namespace ember {
 namespace {
 
 constexpr float FADE_IN_SHARE = 0.15f;
+/// A frame's time is never exact: a step is taken once this much of it is due.
+constexpr float STEP_DUE = 0.9f;
 
 PerRun<std::uint32_t> systemsMade;
 
@@ -32,7 +36,10 @@ void ParticleSystem::Burst(int count) {
     }
 }
 
-void ParticleSystem::Update(float deltaTime) {
+void ParticleSystem::Update(float frameTime) {
+    unstepped_ += frameTime;
+    if (recipe.stepsPerSecond > 0 && unstepped_ * recipe.stepsPerSecond < STEP_DUE) return;
+    const float deltaTime = std::exchange(unstepped_, 0.f);
     for (Particle& particle : particles_) {
         particle.age += deltaTime;
         particle.velocity = particle.velocity + recipe.gravity * deltaTime;

@@ -25,6 +25,9 @@ public:
         float startSize = 16;
         float endSize = 16;
         Color color;
+        /// With none, the particles move in every frame. Slow smoke looks the same moved in fewer, larger
+        /// steps, and costs less to draw.
+        float stepsPerSecond = 0;
     };
 
     Recipe recipe;
@@ -47,6 +50,8 @@ private:
 
     std::vector<Particle> particles_;
     float owed_ = 0;
+    /// Time not yet stepped.
+    float unstepped_ = 0;
     std::uint32_t noise_;  // not the game's generator: decoration must not change its rolls
 };
 
