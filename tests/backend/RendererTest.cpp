@@ -199,9 +199,13 @@ TEST_F(Rendering, AFrameDrawnByPartsIsTheFrameDrawnWhole) {
         DrawList list{Item(Kind::Fill, SCREEN_RECT)};
         for (int count = 0; count < 60; ++count) list.push_back(count % 3 == 0 ? any(40) : any(300));
         const auto isFigure = [](const DrawItem& item) { return item.rect.width <= 40; };
+        // At the edge, a tall picture that widens now and then has bitmaps made and let go.
+        list.push_back(Item(Kind::Picture, {630, 0, 600, 1136}, "halves"));
         Renderer parts(artwork, Renderer::Quality::Exact);
         Bitmap window(640, 1136);
+        const std::uint64_t dropsBefore = artwork.Drops();
         for (int frame = 0; frame < 100; ++frame) {
+            if (frame % 5 == 0) list.back().rect.width += 1;
             for (std::size_t at = 1; at < list.size(); ++at) {
                 // Half the figures rest for a second and a half at a time.
                 if (!isFigure(list[at]) || (at % 2 == 0 && frame / 45 % 2 == 0)) continue;
@@ -225,6 +229,7 @@ TEST_F(Rendering, AFrameDrawnByPartsIsTheFrameDrawnWhole) {
                 << "seed " << seed << ", frame " << frame;
             ASSERT_TRUE(window.pixels == whole.Frame().pixels) << "seed " << seed << ", frame " << frame;
         }
+        EXPECT_GT(artwork.Drops(), dropsBefore + 10);
     }
 }
 

@@ -89,7 +89,9 @@ const std::vector<SDL_Rect>& Renderer::Draw(const DrawList& list, PixelRows into
         columns_ = (width + BLOCK - 1) / BLOCK;
         blocks_.assign(static_cast<std::size_t>(columns_ * ((height + BLOCK - 1) / BLOCK)), {});
     }
-    // A kept stamp names its bitmap by address, which holds only while none has been let go.
+    // A stamp names its bitmap by address, and is taken from the last frame only while none has been let go.
+    // The kept pictures hold all the same: each is checked by the serials of its stamps, and a stamp keeps
+    // its serial only from one frame to the next, which keeps its bitmap.
     const bool bLetGo = artwork_.Drops() != std::exchange(drops_, artwork_.Drops());
     bRough_ = false;
 
@@ -102,7 +104,7 @@ const std::vector<SDL_Rect>& Renderer::Draw(const DrawList& list, PixelRows into
         FindChanges(stamps);
     }
     stamps_ = std::move(stamps);
-    if (bWhole || bLetGo) ForgetKept();
+    if (bWhole) ForgetKept();
     Repaint();
 
     shown_.clear();
@@ -110,8 +112,8 @@ const std::vector<SDL_Rect>& Renderer::Draw(const DrawList& list, PixelRows into
         if (stamp.bitmap) shown_.push_back(stamp.bitmap);
     }
     const SDL_Rect screen = viewport.ToPixels(SCREEN_RECT);
-    // What it lets go is in no stamp of this frame, but may be in a kept picture, which the next frame
-    // forgets.
+    // What it lets go is in no stamp of this frame, though it may be in a kept picture, which no stamp
+    // names any more.
     artwork_.EndFrame(static_cast<std::size_t>(screen.w * screen.h), shown_);
     return drawn_;
 }
