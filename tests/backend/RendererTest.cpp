@@ -132,6 +132,36 @@ TEST_F(Rendering, OnlyWhatChangedIsDrawnAndTheResultIsTheWholeFrames) {
     EXPECT_TRUE(renderer.Frame().pixels == fresh.Frame().pixels);
 }
 
+TEST_F(Rendering, ABarThatFillsOrEmptiesIsDrawnAgainOnlyAtItsEnd) {
+    DrawList list{Item(Kind::Picture, {0, 0, 400, 400}, "halves"), Item(Kind::Fill, {20, 100, 50, 8}),
+                  Item(Kind::Fill, {300, 40, 10, 200})};
+    list[1].color = {1, 1, 1, 0.7F};
+    list[2].color = {0, 0, 1, 0.5F};
+    Draw(list);
+    const auto changed = [&] {
+        const SDL_Rect area = Draw(list);
+        return std::array{area.x, area.y, area.w, area.h};
+    };
+    list[1].rect.width += 3;
+    EXPECT_EQ(changed(), (std::array{70, 100, 3, 8}));
+    list[1].rect.width -= 10;
+    EXPECT_EQ(changed(), (std::array{63, 100, 10, 8}));
+    list[2].rect.y += 20;
+    list[2].rect.height -= 20;
+    EXPECT_EQ(changed(), (std::array{300, 40, 10, 20}));
+    // Moved, faded or grown at both ends, it changes wherever it was and is.
+    list[1].rect.x += 5;
+    EXPECT_EQ(changed(), (std::array{20, 100, 48, 8}));
+    list[2].color.a = 0.4F;
+    EXPECT_EQ(changed(), (std::array{300, 60, 10, 180}));
+    list[2].rect = {290, 50, 30, 200};
+    EXPECT_EQ(changed(), (std::array{290, 50, 30, 200}));
+
+    Renderer fresh(artwork);
+    fresh.Draw(list, 640, 1136);
+    EXPECT_TRUE(renderer.Frame().pixels == fresh.Frame().pixels);
+}
+
 /// Pixels that are not the renderer's own, whose rows lie further apart than their width, as a window's may:
 /// each frame comes out in them as in a frame of its own, the space between the rows is left alone, and
 /// other pixels that it is handed are drawn whole.

@@ -206,12 +206,31 @@ void Renderer::FindChanges(std::vector<Stamp>& stamps) {
         } else if (bRemoved) {
             for (const auto to = before + removed; before != to; ++before) Changed(before->reach);
         } else {
-            Changed((before++)->reach);
-            Changed((after++)->reach);
+            ChangedBetween(*before++, *after++);
         }
     }
     for (; before != oldEnd; ++before) Changed(before->reach);
     for (; after != newEnd; ++after) Changed(after->reach);
+}
+
+void Renderer::ChangedBetween(const Stamp& old, const Stamp& now) {
+    // A bar that fills or empties changes only at its end: the rest of it is as it was.
+    const SDL_Rect& a = old.reach;
+    const SDL_Rect& b = now.reach;
+    if (!old.bitmap && !now.bitmap && old.tint == now.tint && !SDL_RectEmpty(&a) && !SDL_RectEmpty(&b)) {
+        if (a.y == b.y && a.h == b.h && (a.x == b.x || a.x + a.w == b.x + b.w)) {
+            const int left = a.x == b.x ? a.x + std::min(a.w, b.w) : std::min(a.x, b.x);
+            Changed({left, a.y, std::abs(a.w - b.w), a.h});
+            return;
+        }
+        if (a.x == b.x && a.w == b.w && (a.y == b.y || a.y + a.h == b.y + b.h)) {
+            const int top = a.y == b.y ? a.y + std::min(a.h, b.h) : std::min(a.y, b.y);
+            Changed({a.x, top, a.w, std::abs(a.h - b.h)});
+            return;
+        }
+    }
+    Changed(a);
+    Changed(b);
 }
 
 void Renderer::Changed(const SDL_Rect& reach) {

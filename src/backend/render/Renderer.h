@@ -69,6 +69,8 @@ private:
     /// the others have stood still.
     void FindChanges(std::vector<Stamp>& stamps);
     void Changed(const SDL_Rect& reach);
+    /// What differs between a stamp and the one that takes its place.
+    void ChangedBetween(const Stamp& old, const Stamp& now);
     void Repaint();
     /// Every stamp over the area, on the bars' colour.
     void RepaintWhole(const SDL_Rect& area);
