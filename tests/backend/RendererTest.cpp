@@ -27,6 +27,9 @@ struct TestArt : TempFolder {
             R"(<rect width="40" height="40" fill="#f00"/><rect x="20" width="20" height="40" fill="#00f"/>)");
         Add("disc", R"(<circle cx="20" cy="20" r="17" fill="#fff"/>)");
         Add("speck", R"(<rect x="30" y="4" width="6" height="5" fill="#0f0"/>)");
+        Add("framedSpeck",
+            R"(<rect width="40" height="40" fill="#f00"/><rect x="10" y="10" width="20" height="20" fill="#00f"/>)"
+            R"(<rect x="32" y="4" width="4" height="4" fill="#0f0"/>)");
     }
     void Add(const std::string& name, const std::string& shapes) const {
         std::ofstream(File(name + ".svg")) << R"(<svg width="40" height="40">)" << shapes << "</svg>";
@@ -162,6 +165,32 @@ TEST_F(Rendering, ABarThatFillsOrEmptiesIsDrawnAgainOnlyAtItsEnd) {
     EXPECT_TRUE(renderer.Frame().pixels == fresh.Frame().pixels);
 }
 
+TEST_F(Rendering, APictureThatTurnsIntoAnotherOfItsSizeChangesOnlyWhereTheyDiffer) {
+    DrawList list{Item(Kind::Picture, {0, 0, 400, 400}, "halves"),
+                  Item(Kind::Picture, {100, 60, 40, 40}, "framed"),
+                  Item(Kind::Picture, {200, 60, 40, 40}, "framed")};
+    list[2].scale.x = -1;
+    list[2].color = {1, 1, 1, 0.6F};
+    Draw(list);
+    // Pixel for pixel, the speck alone; mirrored and smoothed, a little around it.
+    list[1].sprite = "framedSpeck";
+    const SDL_Rect speck = Draw(list);
+    EXPECT_EQ((std::array{speck.x, speck.y, speck.w, speck.h}), (std::array{132, 64, 4, 4}));
+    list[2].sprite = "framedSpeck";
+    const SDL_Rect mirrored = Draw(list);
+    const SDL_Rect mirroredSpeck{204, 64, 4, 4};
+    EXPECT_TRUE(SDL_HasIntersection(&mirrored, &mirroredSpeck));
+    EXPECT_LT(mirrored.w * mirrored.h, 40 * 40 / 8);
+    // Clipped otherwise, it changes wherever it shows.
+    list[1].sprite = "framed";
+    list[1].clip = {100, 60, 20, 40};
+    EXPECT_EQ(Draw(list).w, 40);
+
+    Renderer fresh(artwork);
+    fresh.Draw(list, 640, 1136);
+    EXPECT_TRUE(renderer.Frame().pixels == fresh.Frame().pixels);
+}
+
 /// Pixels that are not the renderer's own, whose rows lie further apart than their width, as a window's may:
 /// each frame comes out in them as in a frame of its own, the space between the rows is left alone, and
 /// other pixels that it is handed are drawn whole.
@@ -239,6 +268,11 @@ TEST_F(Rendering, AFrameDrawnByPartsIsTheFrameDrawnWhole) {
             for (std::size_t at = 1; at < list.size(); ++at) {
                 // Half the figures rest for a second and a half at a time.
                 if (!isFigure(list[at]) || (at % 2 == 0 && frame / 45 % 2 == 0)) continue;
+                // Some stand where they are, taking another pose now and then.
+                if (noise() % 4 == 0) {
+                    if (noise() % 3 == 0) list[at].sprite = sprites[noise() % 3];
+                    continue;
+                }
                 list[at].rect.x += between(-2.5F, 2.5F);
                 list[at].rect.y += noise() % 2 == 0 ? 1 : between(-0.4F, 0.4F);
                 list[at].color.a = std::clamp(list[at].color.a + between(-0.05F, 0.05F), 0.1F, 1.F);

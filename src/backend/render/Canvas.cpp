@@ -153,15 +153,17 @@ SDL_Rect Quad::Reach() const {
             whole(bottom - top) + 2 * MARGIN + 1};
 }
 
-SDL_Rect InkReach(const Bitmap& bitmap, const Quad& place) {
-    if (!bitmap.ink) return place.Reach();
-    const SDL_Rect& ink = *bitmap.ink;
-    if (SDL_RectEmpty(&ink)) return {};
-    // A pixel is sampled from the four around it, so a clear one next to the ink may still take some of it.
+SDL_Rect PartReach(const Bitmap& bitmap, const Quad& place, const SDL_Rect& part) {
+    if (SDL_RectEmpty(&part)) return {};
+    // A pixel is sampled from the four around it, so one next to the part may still take some of it.
     const auto share = [](int pixels, int of) { return static_cast<float>(pixels) / static_cast<float>(of); };
-    const Quad around = place.Part({share(ink.x - 1, bitmap.width), share(ink.y - 1, bitmap.height),
-                                    share(ink.w + 2, bitmap.width), share(ink.h + 2, bitmap.height)});
+    const Quad around = place.Part({share(part.x - 1, bitmap.width), share(part.y - 1, bitmap.height),
+                                    share(part.w + 2, bitmap.width), share(part.h + 2, bitmap.height)});
     return Overlap(around.Reach(), place.Reach());
+}
+
+SDL_Rect InkReach(const Bitmap& bitmap, const Quad& place) {
+    return bitmap.ink ? PartReach(bitmap, place, *bitmap.ink) : place.Reach();
 }
 
 void Canvas::SetClip(const SDL_Rect& clip) {

@@ -33,6 +33,8 @@ struct Quad {
     bool operator==(const Quad&) const = default;
 };
 
+/// Every pixel that drawing the bitmap over that place may take from a part of it, in its own pixels.
+SDL_Rect PartReach(const Bitmap& bitmap, const Quad& place, const SDL_Rect& part);
 /// Every pixel that drawing the bitmap over that place may change: around the part of it that is not clear.
 SDL_Rect InkReach(const Bitmap& bitmap, const Quad& place);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 namespace ember {
@@ -59,6 +60,37 @@ SDL_Point BitmapSize(const DrawItem& item, Vec2 shown, float largestArea) {
         shown = shown * Vec2{std::max(1.F, scale.y / scale.x), std::max(1.F, scale.x / scale.y)};
     }
     return WholePixels(shown * std::min(1.F, std::sqrt(largestArea / (shown.x * shown.y))));
+}
+
+/// Comparing two pictures pixel by pixel is worth it for figures and labels, not for whole panels.
+constexpr int MOST_COMPARED = 64 * 1024;
+
+/// Where two bitmaps of the same size differ, in their own pixels; nothing when they cannot be compared.
+std::optional<SDL_Rect> Difference(const Bitmap& a, const Bitmap& b) {
+    if (a.width != b.width || a.height != b.height || a.width * a.height > MOST_COMPARED) return {};
+    // Beyond both inks both are clear.
+    SDL_Rect inks;
+    const SDL_Rect inkA = a.Ink();
+    const SDL_Rect inkB = b.Ink();
+    SDL_UnionRect(&inkA, &inkB, &inks);
+    int left = inks.x + inks.w;
+    int right = inks.x - 1;
+    int top = inks.y + inks.h;
+    int bottom = inks.y - 1;
+    for (int y = inks.y; y < inks.y + inks.h; ++y) {
+        const Pixel* const rowA = a.Row(y) + inks.x;
+        const Pixel* const rowB = b.Row(y) + inks.x;
+        if (std::equal(rowA, rowA + inks.w, rowB)) continue;
+        const int first = static_cast<int>(std::mismatch(rowA, rowA + inks.w, rowB).first - rowA);
+        int last = inks.w - 1;
+        while (rowA[last] == rowB[last]) --last;
+        left = std::min(left, inks.x + first);
+        right = std::max(right, inks.x + last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    if (right < left) return SDL_Rect{};
+    return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
 }  // namespace
@@ -144,7 +176,7 @@ std::vector<Renderer::Stamp> Renderer::StampsOf(const DrawList& list, const View
 Renderer::Stamp Renderer::StampOf(const DrawItem& item, const Viewport& viewport) {
     const SDL_Rect clip = viewport.ToPixels(item.clip);
     if (item.kind == Kind::Fill && item.rotation == 0) {
-        return {.reach = Overlap(viewport.ToPixels(item.rect), clip), .tint = item.color};
+        return {.reach = Overlap(viewport.ToPixels(item.rect), clip), .clip = clip, .tint = item.color};
     }
     Quad place = PlaceOf(item, viewport);
     const Vec2 shown{place.across.Length(), place.down.Length()};
@@ -176,7 +208,7 @@ Renderer::Stamp Renderer::StampOf(const DrawItem& item, const Viewport& viewport
     const SDL_Rect reach =
         bPixelForPixel ? SDL_Rect{ToInt(place.corner.x) + ink.x, ToInt(place.corner.y) + ink.y, ink.w, ink.h}
                        : InkReach(bitmap, place);
-    return {&bitmap, place, Overlap(reach, clip), item.color, bPixelForPixel, bBorrowed};
+    return {&bitmap, place, Overlap(reach, clip), clip, item.color, bPixelForPixel, bBorrowed};
 }
 
 void Renderer::FindChanges(std::vector<Stamp>& stamps) {
@@ -214,6 +246,21 @@ void Renderer::FindChanges(std::vector<Stamp>& stamps) {
 }
 
 void Renderer::ChangedBetween(const Stamp& old, const Stamp& now) {
+    // A picture that turns into another of its size in the same place, as a figure takes its next pose or a
+    // counter its next number, changes only where the two differ.
+    if (old.bitmap && now.bitmap && old.place == now.place && old.tint == now.tint &&
+        old.bPixelForPixel == now.bPixelForPixel && SDL_RectEquals(&old.clip, &now.clip)) {
+        if (const std::optional<SDL_Rect> differ = Difference(*old.bitmap, *now.bitmap)) {
+            if (now.bPixelForPixel) {
+                const SDL_Point corner{ToInt(now.place.corner.x), ToInt(now.place.corner.y)};
+                Changed(
+                    Overlap({corner.x + differ->x, corner.y + differ->y, differ->w, differ->h}, now.clip));
+            } else {
+                Changed(Overlap(PartReach(*now.bitmap, now.place, *differ), now.clip));
+            }
+            return;
+        }
+    }
     // A bar that fills or empties changes only at its end: the rest of it is as it was.
     const SDL_Rect& a = old.reach;
     const SDL_Rect& b = now.reach;

@@ -39,6 +39,7 @@ private:
         const Bitmap* bitmap = nullptr;  ///< none: `reach` is filled
         Quad place;
         SDL_Rect reach{};  ///< all that it may touch, within its clip
+        SDL_Rect clip{};
         Color tint;
         bool bPixelForPixel = false;
         /// Its bitmap is of a size near the one wanted, for a frame.
