@@ -27,6 +27,7 @@ struct TestArt : TempFolder {
             R"(<rect width="40" height="40" fill="#f00"/><rect x="20" width="20" height="40" fill="#00f"/>)");
         Add("disc", R"(<circle cx="20" cy="20" r="17" fill="#fff"/>)");
         Add("speck", R"(<rect x="30" y="4" width="6" height="5" fill="#0f0"/>)");
+        Add("slab", R"(<rect width="40" height="40" fill="#f00"/>)");
         Add("framedSpeck",
             R"(<rect width="40" height="40" fill="#f00"/><rect x="10" y="10" width="20" height="20" fill="#00f"/>)"
             R"(<rect x="32" y="4" width="4" height="4" fill="#0f0"/>)");
@@ -191,6 +192,34 @@ TEST_F(Rendering, APictureThatTurnsIntoAnotherOfItsSizeChangesOnlyWhereTheyDiffe
     EXPECT_TRUE(renderer.Frame().pixels == fresh.Frame().pixels);
 }
 
+/// Moved by a whole pixel, a picture of flat colour changes at its ends alone, block by block; the pixels
+/// come out as when the frame is drawn whole.
+TEST_F(Rendering, APictureThatMovesByWholePixelsChangesOnlyWhereItsPixelsDiffer) {
+    DrawList list{Item(Kind::Picture, {0, 0, 400, 400}, "halves"),
+                  Item(Kind::Picture, {100, 60, 120, 40}, "slab")};
+    Draw(list);
+    list[1].rect.x += 1;
+    std::vector<std::array<int, 4>> changed;
+    for (const SDL_Rect& area : renderer.Draw(list, 640, 1136))
+        changed.push_back({area.x, area.y, area.w, area.h});
+    std::ranges::sort(changed);
+    EXPECT_EQ(changed, (std::vector<std::array<int, 4>>{{100, 60, 1, 4},
+                                                        {100, 64, 1, 32},
+                                                        {100, 96, 1, 4},
+                                                        {220, 60, 1, 4},
+                                                        {220, 64, 1, 32},
+                                                        {220, 96, 1, 4}}));
+    // Faded, or moved further than a few pixels in a frame, it changes all over.
+    list[1].color.a = 0.9F;
+    EXPECT_EQ(Draw(list).w, 120);
+    list[1].rect.y += 10;
+    EXPECT_EQ(Draw(list).h, 50);
+
+    Renderer fresh(artwork);
+    fresh.Draw(list, 640, 1136);
+    EXPECT_TRUE(renderer.Frame().pixels == fresh.Frame().pixels);
+}
+
 /// Pixels that are not the renderer's own, whose rows lie further apart than their width, as a window's may:
 /// each frame comes out in them as in a frame of its own, the space between the rows is left alone, and
 /// other pixels that it is handed are drawn whole.
@@ -275,7 +304,11 @@ TEST_F(Rendering, AFrameDrawnByPartsIsTheFrameDrawnWhole) {
                 }
                 list[at].rect.x += between(-2.5F, 2.5F);
                 list[at].rect.y += noise() % 2 == 0 ? 1 : between(-0.4F, 0.4F);
-                list[at].color.a = std::clamp(list[at].color.a + between(-0.05F, 0.05F), 0.1F, 1.F);
+                // Some fade as they go, and some jump.
+                if (at % 3 != 0) {
+                    list[at].color.a = std::clamp(list[at].color.a + between(-0.05F, 0.05F), 0.1F, 1.F);
+                }
+                if (noise() % 10 == 0) list[at].rect.x += between(-12, 12);
                 // A walker's steps are pictures of the same size, taken in turn.
                 if (noise() % 6 == 0) list[at].sprite = sprites[noise() % 3];
             }

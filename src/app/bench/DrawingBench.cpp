@@ -4,6 +4,7 @@
 
 #include "app/bench/LateGameRun.h"
 #include "app/bench/TimedOnce.h"
+#include "platform/Prefetch.h"
 #include "platform/scene/Engine.h"
 #include "platform/widgets/ScrollView.h"
 
@@ -39,8 +40,34 @@ void CampAtRest(benchmark::State& state, SampleSave sample) {
     state.counters["pixels"] =
         benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
 }
+/// The same, with the caches emptied before each frame, as the window's frames find them after the game has
+/// slept between them: what a frame waits on memory shows here, and not in the frames that follow one
+/// another at once.
+void CampAtRestCold(benchmark::State& state, SampleSave sample) {
+    constexpr std::size_t LARGER_THAN_THE_CACHES = 64 << 20;
+    constexpr int SETTLING_FRAMES = 60;
+    LateGameRun run(LateGameRun::Day::Gather, {}, sample);
+    for (int frame = 0; frame < SETTLING_FRAMES; ++frame) {
+        run.Step();
+        run.Draw();
+    }
+    std::vector<char> elsewhere(LARGER_THAN_THE_CACHES);
+    std::size_t pixels = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (std::size_t at = 0; at < elsewhere.size(); at += CACHE_LINE) ++elsewhere[at];
+        benchmark::DoNotOptimize(elsewhere.data());
+        state.ResumeTiming();
+        run.Step();
+        pixels += run.Draw();
+    }
+    state.counters["pixels"] =
+        benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
+}
 BENCHMARK_CAPTURE(CampAtRest, Late, SampleSave::Late)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CampAtRest, Early, SampleSave::Early)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CampAtRestCold, Late, SampleSave::Late)->Unit(benchmark::kMillisecond)->Iterations(1500);
+BENCHMARK_CAPTURE(CampAtRestCold, Early, SampleSave::Early)->Unit(benchmark::kMillisecond)->Iterations(1500);
 
 ScrollView& ListAround(const Object& row) {
     for (const Object* above = row.Parent(); above; above = above->Parent()) {

@@ -65,6 +65,9 @@ SDL_Point BitmapSize(const DrawItem& item, Vec2 shown, float largestArea) {
 /// Comparing two pictures pixel by pixel is worth it for figures and labels, not for whole panels.
 constexpr int MOST_COMPARED = 64 * 1024;
 
+/// Something that moves further in a frame, as a list that is scrolled, mostly changes all over.
+constexpr int MOST_SHIFTED = 4;
+
 /// Where two bitmaps of the same size differ, in their own pixels; nothing when they cannot be compared.
 std::optional<SDL_Rect> Difference(const Bitmap& a, const Bitmap& b) {
     if (a.width != b.width || a.height != b.height || a.width * a.height > MOST_COMPARED) return {};
@@ -246,18 +249,14 @@ void Renderer::FindChanges(std::vector<Stamp>& stamps) {
 }
 
 void Renderer::ChangedBetween(const Stamp& old, const Stamp& now) {
-    // A picture that turns into another of its size in the same place, as a figure takes its next pose or a
-    // counter its next number, changes only where the two differ.
-    if (old.bitmap && now.bitmap && old.place == now.place && old.tint == now.tint &&
-        old.bPixelForPixel == now.bPixelForPixel && SDL_RectEquals(&old.clip, &now.clip)) {
+    const bool bAlike =
+        old.bitmap && now.bitmap && old.tint == now.tint && SDL_RectEquals(&old.clip, &now.clip);
+    if (bAlike && old.bPixelForPixel && now.bPixelForPixel && ChangedPixels(old, now)) return;
+    // A smoothed picture that turns into another of its size in the same place, as a mirrored figure takes
+    // its next pose, changes only around where the two differ.
+    if (bAlike && !old.bPixelForPixel && !now.bPixelForPixel && old.place == now.place) {
         if (const std::optional<SDL_Rect> differ = Difference(*old.bitmap, *now.bitmap)) {
-            if (now.bPixelForPixel) {
-                const SDL_Point corner{ToInt(now.place.corner.x), ToInt(now.place.corner.y)};
-                Changed(
-                    Overlap({corner.x + differ->x, corner.y + differ->y, differ->w, differ->h}, now.clip));
-            } else {
-                Changed(Overlap(PartReach(*now.bitmap, now.place, *differ), now.clip));
-            }
+            Changed(Overlap(PartReach(*now.bitmap, now.place, *differ), now.clip));
             return;
         }
     }
@@ -278,6 +277,61 @@ void Renderer::ChangedBetween(const Stamp& old, const Stamp& now) {
     }
     Changed(a);
     Changed(b);
+}
+
+bool Renderer::ChangedPixels(const Stamp& old, const Stamp& now) {
+    // Where both show the same pixel, whatever lies below and above looks as it did: a picture that takes
+    // another pose, or that moves by whole pixels, as a cloud drifts or a figure walks, changes only where
+    // its pixels differ from those that were there. Shifted by a pixel, a cloud of flat colours changes along
+    // its outlines alone, so what changed is gathered block by block rather than in one rectangle round it
+    // all.
+    const SDL_Point from{ToInt(old.place.corner.x), ToInt(old.place.corner.y)};
+    const SDL_Point to{ToInt(now.place.corner.x), ToInt(now.place.corner.y)};
+    SDL_Rect area;
+    SDL_UnionRect(&old.reach, &now.reach, &area);
+    if (SDL_RectEmpty(&area)) return true;
+    if (area.w * area.h > MOST_COMPARED || std::abs(to.x - from.x) > MOST_SHIFTED ||
+        std::abs(to.y - from.y) > MOST_SHIFTED) {
+        return false;
+    }
+
+    const int firstColumn = area.x / BLOCK;
+    const int columns = (area.x + area.w - 1) / BLOCK - firstColumn + 1;
+    const int firstRow = area.y / BLOCK;
+    differing_.assign(static_cast<std::size_t>(columns * ((area.y + area.h - 1) / BLOCK - firstRow + 1)), {});
+    // Each row of both, as it lies on the frame, clear beyond the bitmap.
+    const auto lay = [&](const Bitmap& bitmap, SDL_Point corner, int y, std::vector<Pixel>& row) {
+        row.assign(static_cast<std::size_t>(area.w), 0);
+        if (y < corner.y || y >= corner.y + bitmap.height) return;
+        const int left = std::max(area.x, corner.x);
+        const int right = std::min(area.x + area.w, corner.x + bitmap.width);
+        if (left < right) {
+            std::copy_n(bitmap.Row(y - corner.y) + (left - corner.x), right - left,
+                        row.begin() + (left - area.x));
+        }
+    };
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        lay(*old.bitmap, from, y, rowBefore_);
+        lay(*now.bitmap, to, y, rowAfter_);
+        for (int column = 0; column < columns; ++column) {
+            const int left = std::max(area.x, (firstColumn + column) * BLOCK) - area.x;
+            const int right = std::min(area.x + area.w, (firstColumn + column + 1) * BLOCK) - area.x;
+            const auto before = rowBefore_.begin() + left;
+            const auto after = rowAfter_.begin() + left;
+            const auto [first, unused] = std::mismatch(before, before + (right - left), after);
+            if (first == before + (right - left)) continue;
+            int last = right - 1;
+            while (rowBefore_[static_cast<std::size_t>(last)] == rowAfter_[static_cast<std::size_t>(last)]) {
+                --last;
+            }
+            const SDL_Rect differ{area.x + static_cast<int>(first - rowBefore_.begin()), y,
+                                  last - static_cast<int>(first - rowBefore_.begin()) + 1, 1};
+            SDL_Rect& block = differing_[static_cast<std::size_t>((y / BLOCK - firstRow) * columns + column)];
+            SDL_UnionRect(&block, &differ, &block);
+        }
+    }
+    for (const SDL_Rect& differ : differing_) Changed(differ);
+    return true;
 }
 
 void Renderer::Changed(const SDL_Rect& reach) {

@@ -72,6 +72,8 @@ private:
     void Changed(const SDL_Rect& reach);
     /// What differs between a stamp and the one that takes its place.
     void ChangedBetween(const Stamp& old, const Stamp& now);
+    /// The same, pixel by pixel, for two drawn pixel for pixel; false where that is not worth it.
+    bool ChangedPixels(const Stamp& old, const Stamp& now);
     void Repaint();
     /// Every stamp over the area, on the bars' colour.
     void RepaintWhole(const SDL_Rect& area);
@@ -94,6 +96,10 @@ private:
     /// What changed in this frame: each stamp's reach, and the few areas that they join into.
     std::vector<SDL_Rect> reaches_;
     ChangedAreas changed_;
+    /// For ChangedPixels: two rows, and what differs in each block.
+    std::vector<Pixel> rowBefore_;
+    std::vector<Pixel> rowAfter_;
+    std::vector<SDL_Rect> differing_;
     /// The areas drawn again, within which lies every pixel that changed.
     std::vector<SDL_Rect> drawn_;
     std::vector<Block> blocks_;
