@@ -299,33 +299,39 @@ bool Renderer::ChangedPixels(const Stamp& old, const Stamp& now) {
     const int columns = (area.x + area.w - 1) / BLOCK - firstColumn + 1;
     const int firstRow = area.y / BLOCK;
     differing_.assign(static_cast<std::size_t>(columns * ((area.y + area.h - 1) / BLOCK - firstRow + 1)), {});
-    // Each row of both, as it lies on the frame, clear beyond the bitmap.
-    const auto lay = [&](const Bitmap& bitmap, SDL_Point corner, int y, std::vector<Pixel>& row) {
-        row.assign(static_cast<std::size_t>(area.w), 0);
-        if (y < corner.y || y >= corner.y + bitmap.height) return;
-        const int left = std::max(area.x, corner.x);
-        const int right = std::min(area.x + area.w, corner.x + bitmap.width);
-        if (left < right) {
-            std::copy_n(bitmap.Row(y - corner.y) + (left - corner.x), right - left,
-                        row.begin() + (left - area.x));
-        }
+    // The pixel of either that lies at a point of the frame: clear beyond the bitmap.
+    const auto rowOf = [](const Bitmap& bitmap, SDL_Point corner, int y) {
+        return y >= corner.y && y < corner.y + bitmap.height ? bitmap.Row(y - corner.y) : nullptr;
     };
+    const auto at = [](const Pixel* row, const Bitmap& bitmap, int left, int x) {
+        return row && x >= left && x < left + bitmap.width ? row[x - left] : Pixel{0};
+    };
+    const int bothLeft = std::max(from.x, to.x);
+    const int bothRight = std::min(from.x + old.bitmap->width, to.x + now.bitmap->width);
     for (int y = area.y; y < area.y + area.h; ++y) {
-        lay(*old.bitmap, from, y, rowBefore_);
-        lay(*now.bitmap, to, y, rowAfter_);
+        const Pixel* const before = rowOf(*old.bitmap, from, y);
+        const Pixel* const after = rowOf(*now.bitmap, to, y);
         for (int column = 0; column < columns; ++column) {
-            const int left = std::max(area.x, (firstColumn + column) * BLOCK) - area.x;
-            const int right = std::min(area.x + area.w, (firstColumn + column + 1) * BLOCK) - area.x;
-            const auto before = rowBefore_.begin() + left;
-            const auto after = rowAfter_.begin() + left;
-            const auto [first, unused] = std::mismatch(before, before + (right - left), after);
-            if (first == before + (right - left)) continue;
+            const int left = std::max(area.x, (firstColumn + column) * BLOCK);
+            const int right = std::min(area.x + area.w, (firstColumn + column + 1) * BLOCK);
+            int first = left;
             int last = right - 1;
-            while (rowBefore_[static_cast<std::size_t>(last)] == rowAfter_[static_cast<std::size_t>(last)]) {
-                --last;
+            if (before && after && left >= bothLeft && right <= bothRight) {
+                // Most of the way both lie there, and their rows are compared as they are.
+                const Pixel* const a = before + (left - from.x);
+                const Pixel* const b = after + (left - to.x);
+                if (std::equal(a, a + (right - left), b)) continue;
+                while (a[first - left] == b[first - left]) ++first;
+                while (a[last - left] == b[last - left]) --last;
+            } else {
+                const auto differs = [&](int x) {
+                    return at(before, *old.bitmap, from.x, x) != at(after, *now.bitmap, to.x, x);
+                };
+                while (first < right && !differs(first)) ++first;
+                if (first == right) continue;
+                while (!differs(last)) --last;
             }
-            const SDL_Rect differ{area.x + static_cast<int>(first - rowBefore_.begin()), y,
-                                  last - static_cast<int>(first - rowBefore_.begin()) + 1, 1};
+            const SDL_Rect differ{first, y, last - first + 1, 1};
             SDL_Rect& block = differing_[static_cast<std::size_t>((y / BLOCK - firstRow) * columns + column)];
             SDL_UnionRect(&block, &differ, &block);
         }

@@ -96,9 +96,7 @@ private:
     /// What changed in this frame: each stamp's reach, and the few areas that they join into.
     std::vector<SDL_Rect> reaches_;
     ChangedAreas changed_;
-    /// For ChangedPixels: two rows, and what differs in each block.
-    std::vector<Pixel> rowBefore_;
-    std::vector<Pixel> rowAfter_;
+    /// For ChangedPixels: what differs in each block.
     std::vector<SDL_Rect> differing_;
     /// The areas drawn again, within which lies every pixel that changed.
     std::vector<SDL_Rect> drawn_;
