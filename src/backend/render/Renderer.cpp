@@ -68,6 +68,16 @@ constexpr int MOST_COMPARED = 64 * 1024;
 /// Something that moves further in a frame, as a list that is scrolled, mostly changes all over.
 constexpr int MOST_SHIFTED = 4;
 
+/// The first and the last of `count` pixels where two rows differ; nothing where they are the same.
+std::optional<std::pair<int, int>> DifferingSpan(const Pixel* a, const Pixel* b, int count) {
+    if (std::equal(a, a + count, b)) return {};
+    int first = 0;
+    while (a[first] == b[first]) ++first;
+    int last = count - 1;
+    while (a[last] == b[last]) --last;
+    return std::pair{first, last};
+}
+
 /// Where two bitmaps of the same size differ, in their own pixels; nothing when they cannot be compared.
 std::optional<SDL_Rect> Difference(const Bitmap& a, const Bitmap& b) {
     if (a.width != b.width || a.height != b.height || a.width * a.height > MOST_COMPARED) return {};
@@ -81,14 +91,10 @@ std::optional<SDL_Rect> Difference(const Bitmap& a, const Bitmap& b) {
     int top = inks.y + inks.h;
     int bottom = inks.y - 1;
     for (int y = inks.y; y < inks.y + inks.h; ++y) {
-        const Pixel* const rowA = a.Row(y) + inks.x;
-        const Pixel* const rowB = b.Row(y) + inks.x;
-        if (std::equal(rowA, rowA + inks.w, rowB)) continue;
-        const int first = static_cast<int>(std::mismatch(rowA, rowA + inks.w, rowB).first - rowA);
-        int last = inks.w - 1;
-        while (rowA[last] == rowB[last]) --last;
-        left = std::min(left, inks.x + first);
-        right = std::max(right, inks.x + last);
+        const auto span = DifferingSpan(a.Row(y) + inks.x, b.Row(y) + inks.x, inks.w);
+        if (!span) continue;
+        left = std::min(left, inks.x + span->first);
+        right = std::max(right, inks.x + span->second);
         top = std::min(top, y);
         bottom = y;
     }
@@ -299,7 +305,8 @@ bool Renderer::ChangedPixels(const Stamp& old, const Stamp& now) {
     const int columns = (area.x + area.w - 1) / BLOCK - firstColumn + 1;
     const int firstRow = area.y / BLOCK;
     differing_.assign(static_cast<std::size_t>(columns * ((area.y + area.h - 1) / BLOCK - firstRow + 1)), {});
-    // The pixel of either that lies at a point of the frame: clear beyond the bitmap.
+    // The row of either that lies on a row of the frame, and its pixel at a point of the frame: clear beyond
+    // the bitmap.
     const auto rowOf = [](const Bitmap& bitmap, SDL_Point corner, int y) {
         return y >= corner.y && y < corner.y + bitmap.height ? bitmap.Row(y - corner.y) : nullptr;
     };
@@ -318,11 +325,11 @@ bool Renderer::ChangedPixels(const Stamp& old, const Stamp& now) {
             int last = right - 1;
             if (before && after && left >= bothLeft && right <= bothRight) {
                 // Most of the way both lie there, and their rows are compared as they are.
-                const Pixel* const a = before + (left - from.x);
-                const Pixel* const b = after + (left - to.x);
-                if (std::equal(a, a + (right - left), b)) continue;
-                while (a[first - left] == b[first - left]) ++first;
-                while (a[last - left] == b[last - left]) --last;
+                const auto span =
+                    DifferingSpan(before + (left - from.x), after + (left - to.x), right - left);
+                if (!span) continue;
+                first = left + span->first;
+                last = left + span->second;
             } else {
                 const auto differs = [&](int x) {
                     return at(before, *old.bitmap, from.x, x) != at(after, *now.bitmap, to.x, x);
