@@ -30,7 +30,9 @@ void GameLoop::Run() {
         const Time::time_point now = Time::now();
         const float elapsed = std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count();
         const float frameTime = parts_.clock.BeginFrame(engine, elapsed);
-        for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(event);
+        if (engine.IsPaused() || parts_.window.MayHaveEvents()) {
+            for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(event);
+        }
         if (engine.IsPaused()) {
             std::this_thread::sleep_for(MINIMISED_FRAME);
             continue;

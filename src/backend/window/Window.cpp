@@ -11,6 +11,8 @@ namespace {
 /// Of the display's height; the rest is for the title bar and the desktop's panels.
 constexpr float OPENING_SHARE = 0.9F;
 constexpr float SMALLEST_SCALE = 0.25F;
+/// Frames in which SDL may be left from looking for events.
+constexpr int MOST_FRAMES_UNLOOKED = 5;
 
 bool IsSet(const char* variable) {
     const char* const value = SDL_getenv(variable);
@@ -55,6 +57,7 @@ Window::Window(const char* title) {
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     const SDL_Point smallest = SizeAt(SMALLEST_SCALE);
     SDL_SetWindowMinimumSize(window_.get(), smallest.x, smallest.y);
+    x11_ = XWindow::Of(window_.get());
 }
 
 void Window::SetIcon(const Bitmap& icon) {
@@ -62,6 +65,11 @@ void Window::SetIcon(const Bitmap& icon) {
 }
 
 SDL_Point Window::SizeInPixels() const {
+    if (x11_) {
+        SDL_Point size;
+        SDL_GetWindowSizeInPixels(window_.get(), &size.x, &size.y);
+        return size;
+    }
     const SDL_Surface* const surface = SDL_GetWindowSurface(window_.get());
     return surface ? SDL_Point{surface->w, surface->h} : SizeAt(1);
 }
@@ -75,7 +83,11 @@ Vec2 Window::ToScreen(int x, int y) const {
         .ToScreen(Vec2{static_cast<float>(x), static_cast<float>(y)} * density);
 }
 
-std::optional<PixelRows> Window::Pixels() const {
+std::optional<PixelRows> Window::Pixels() {
+    if (x11_) {
+        const SDL_Point size = SizeInPixels();
+        if (std::optional<PixelRows> pixels = x11_->Pixels(size.x, size.y)) return pixels;
+    }
     SDL_Surface* const surface = SDL_GetWindowSurface(window_.get());
     // A frame's pixels are words of 0x--RRGGBB, which such a window shows as they are.
     if (!surface || SDL_MUSTLOCK(surface) || surface->format->format != SDL_PIXELFORMAT_RGB888 ||
@@ -87,11 +99,24 @@ std::optional<PixelRows> Window::Pixels() const {
 }
 
 void Window::Show(const std::vector<SDL_Rect>& changed) {
-    if (std::exchange(bStale_, false)) {
+    if (x11_ && x11_->HasPixels()) {
+        const SDL_Point size = SizeInPixels();
+        x11_->Show(std::exchange(bStale_, false) ? std::vector<SDL_Rect>{{0, 0, size.x, size.y}} : changed);
+    } else if (std::exchange(bStale_, false)) {
         SDL_UpdateWindowSurface(window_.get());
     } else if (!changed.empty()) {
         SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(), static_cast<int>(changed.size()));
     }
+}
+
+bool Window::MayHaveEvents() {
+    if (x11_ && framesUnlooked_ < MOST_FRAMES_UNLOOKED && !x11_->HasInput() &&
+        !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+        ++framesUnlooked_;
+        return false;
+    }
+    framesUnlooked_ = 0;
+    return true;
 }
 
 void Window::Present(const Bitmap& frame, const std::vector<SDL_Rect>& changed) {

@@ -7,6 +7,7 @@
 
 #include "backend/render/Bitmap.h"
 #include "backend/system/Owned.h"
+#include "backend/window/XWindow.h"
 #include "platform/Geometry.h"
 
 namespace ember {
@@ -27,10 +28,14 @@ public:
     void Present(const Bitmap& frame, const std::vector<SDL_Rect>& changed);
     /// The window's own pixels, to draw a frame into where it will be shown, when they are laid out as a
     /// frame's are; none otherwise. They may be others after the window is invalidated.
-    std::optional<PixelRows> Pixels() const;
+    std::optional<PixelRows> Pixels();
     /// Shows the parts of the window's own pixels that changed, or all of them after Invalidate.
     void Show(const std::vector<SDL_Rect>& changed);
     void Invalidate() { bStale_ = true; }
+
+    /// Whether events may be waiting: false in a frame when the display has sent nothing. Every few frames it
+    /// is true all the same, for what SDL does when it looks, such as turning a signal to stop into a quit.
+    bool MayHaveEvents();
 
 private:
     struct Video {
@@ -40,6 +45,9 @@ private:
 
     Video video_;
     Owned<SDL_Window, SDL_DestroyWindow> window_;
+    /// On an X display.
+    std::unique_ptr<XWindow> x11_;
+    int framesUnlooked_ = 0;
     bool bStale_ = true;
 };
 
