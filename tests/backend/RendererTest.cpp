@@ -95,6 +95,29 @@ TEST_F(Rendering, SlicesTilesMirrorsTurnsTintsAndClips) {
     for (const auto& [x, y, expected] : probes) EXPECT_EQ(At(x, y), expected) << x << ", " << y;
 }
 
+TEST_F(Rendering, AMirroredPictureOnWholePixelsIsItsMirrorImage) {
+    // Each is lopsided, and the disc's edge is soft; the second of each pair faces the other way.
+    DrawList list;
+    for (const char* const sprite : {"framedSpeck", "disc"}) {
+        const auto y = static_cast<float>(100 + 100 * list.size());
+        list.push_back(Item(Kind::Picture, {100, y, 40, 40}, sprite));
+        list.push_back(Item(Kind::Picture, {300, y, 40, 40}, sprite));
+        list.back().scale.x = -1;
+        list.back().color = {1, 1, 1, 0.6F};
+        list.push_back(Item(Kind::Picture, {400, y, 40, 40}, sprite));
+        list.back().color = {1, 1, 1, 0.6F};
+    }
+    Draw(list);
+    for (int y = 98; y < 242; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            ASSERT_EQ(At(300 + x, y), At(439 - x, y)) << x << ", " << y;
+            if (y >= 100 && y < 140) {
+                ASSERT_NE(At(300 + x, y), BAR);
+            }
+        }
+    }
+}
+
 TEST_F(Rendering, SoftEdgesHaveNoDarkFringe) {
     DrawList list{Item(Kind::Fill, SCREEN_RECT), Item(Kind::Picture, {0, 0, 77, 77}, "disc"),
                   Words("Ember", {0, 100, 200, 50})};

@@ -1,5 +1,6 @@
 #include "backend/render/Canvas.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/Numbers.h"
@@ -191,6 +192,23 @@ void Canvas::Draw(const Bitmap& bitmap, int x, int y, Color tint) {
     EachRowAsked(
         part.y, part.y + part.h, [&](int row) { PrefetchRow(source(row), part.w); },
         [&](int row) { BlendRow(At(part.x, row), source(row), part.w, factors); });
+}
+
+void Canvas::DrawMirrored(const Bitmap& bitmap, int x, int y, Color tint) {
+    const SDL_Rect ink = bitmap.Ink();
+    const SDL_Rect part = Overlap({x + bitmap.width - ink.x - ink.w, y + ink.y, ink.w, ink.h}, clip_);
+    if (SDL_RectEmpty(&part)) return;
+    const Factors factors = FactorsOf(tint);
+    // The bitmap's column that lands at the part's right edge, from which its row is read forwards.
+    const int first = x + bitmap.width - (part.x + part.w);
+    const auto source = [&](int row) { return bitmap.Row(row - y) + first; };
+    row_.resize(static_cast<std::size_t>(part.w));
+    EachRowAsked(
+        part.y, part.y + part.h, [&](int row) { PrefetchRow(source(row), part.w); },
+        [&](int row) {
+            std::reverse_copy(source(row), source(row) + part.w, row_.begin());
+            BlendRow(At(part.x, row), row_.data(), part.w, factors);
+        });
 }
 
 void Canvas::Draw(const Bitmap& bitmap, const Quad& place, Color tint) {

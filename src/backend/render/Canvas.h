@@ -53,6 +53,8 @@ public:
     void Fill(const SDL_Rect& rect, Color color);
     /// Pixel for pixel: the quick way.
     void Draw(const Bitmap& bitmap, int x, int y, Color tint = {});
+    /// The same, mirrored left to right: its last column lands at `x`.
+    void DrawMirrored(const Bitmap& bitmap, int x, int y, Color tint = {});
     /// Stretched, turned or mirrored, and smoothed.
     void Draw(const Bitmap& bitmap, const Quad& place, Color tint = {});
 

@@ -212,12 +212,15 @@ Renderer::Stamp Renderer::StampOf(const DrawItem& item, const Viewport& viewport
                  {0, std::copysign(static_cast<float>(whole.y), place.down.y)}};
     }
     const bool bPixelForPixel = bSnaps && item.scale.x > 0 && item.scale.y > 0;
+    // A figure that faces the other way is its bitmap's mirror image, to the pixel.
+    const bool bMirrored = bSnaps && item.scale.x < 0 && item.scale.y > 0;
     // Pixel for pixel, nothing is sampled from beside the ink, so nothing beside it is touched.
     const SDL_Rect ink = bitmap.Ink();
-    const SDL_Rect reach =
-        bPixelForPixel ? SDL_Rect{ToInt(place.corner.x) + ink.x, ToInt(place.corner.y) + ink.y, ink.w, ink.h}
-                       : InkReach(bitmap, place);
-    return {&bitmap, place, Overlap(reach, clip), clip, item.color, bPixelForPixel, bBorrowed};
+    const SDL_Point corner{ToInt(place.corner.x), ToInt(place.corner.y)};
+    const SDL_Rect reach = bPixelForPixel ? SDL_Rect{corner.x + ink.x, corner.y + ink.y, ink.w, ink.h}
+                           : bMirrored    ? SDL_Rect{corner.x - ink.x - ink.w, corner.y + ink.y, ink.w, ink.h}
+                                          : InkReach(bitmap, place);
+    return {&bitmap, place, Overlap(reach, clip), clip, item.color, bPixelForPixel, bMirrored, bBorrowed};
 }
 
 void Renderer::FindChanges(std::vector<Stamp>& stamps) {
@@ -482,6 +485,9 @@ void Renderer::DrawStamp(Canvas& canvas, const Stamp& stamp, const SDL_Rect& are
         canvas.Fill(stamp.reach, stamp.tint);
     } else if (stamp.bPixelForPixel) {
         canvas.Draw(*stamp.bitmap, ToInt(stamp.place.corner.x), ToInt(stamp.place.corner.y), stamp.tint);
+    } else if (stamp.bMirrored) {
+        canvas.DrawMirrored(*stamp.bitmap, ToInt(stamp.place.corner.x) - stamp.bitmap->width,
+                            ToInt(stamp.place.corner.y), stamp.tint);
     } else {
         canvas.Draw(*stamp.bitmap, stamp.place, stamp.tint);
     }

@@ -42,6 +42,8 @@ private:
         SDL_Rect clip{};
         Color tint;
         bool bPixelForPixel = false;
+        /// The same, mirrored left to right: `place` starts at its right edge.
+        bool bMirrored = false;
         /// Its bitmap is of a size near the one wanted, for a frame.
         bool bBorrowed = false;
         /// For how many frames before this one it has been the same, up to a few seconds' worth.
