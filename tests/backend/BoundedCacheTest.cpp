@@ -36,5 +36,37 @@ TEST(BoundedCache, WhatIsShownOrUsedStaysAndTheLongestUnusedGoesFirst) {
     EXPECT_EQ(cache.Find(2), nullptr);
 }
 
+/// Few hashes for many keys, so that each key lies among many others that share its hash.
+struct CrowdedHash {
+    std::size_t operator()(int key) const { return static_cast<std::size_t>(key % 5); }
+};
+
+TEST(BoundedCache, FindsWhatItKeepsAmongKeysOfTheSameHashAsOthersGo) {
+    BoundedCache<int, Block, CrowdedHash> cache;
+    constexpr int KEYS = 300;
+    const auto add = [&](int key) { cache.Get(key, [key] { return Block{std::to_string(key)}; }); };
+    for (int key = 0; key < KEYS; ++key) {
+        add(key);
+        cache.EndFrame(1 << 30);
+    }
+    // The oldest go, each from the midst of those that share its hash.
+    cache.EndFrame(cache.Bytes() / 2);
+    int firstKept = 0;
+    while (firstKept < KEYS && !cache.Find(firstKept)) ++firstKept;
+    ASSERT_GT(firstKept, KEYS / 3);
+    ASSERT_LT(firstKept, KEYS);
+    // Those let go are taken again, between the ones that stayed.
+    for (int key = 0; key < firstKept; key += 2) add(key);
+    for (int key = 0; key < KEYS; ++key) {
+        const Block* const found = cache.Find(key);
+        if (key >= firstKept || key % 2 == 0) {
+            ASSERT_NE(found, nullptr) << key;
+            EXPECT_EQ(found->name, std::to_string(key));
+        } else {
+            EXPECT_EQ(found, nullptr) << key;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ember
