@@ -184,3 +184,152 @@ TEST_F(OtherScripts, WithoutTheFontsALabelStillDrawsWithBoxes) {
 
 }  // namespace
 }  // namespace ember
+
+namespace ember {
+namespace {
+
+/// The characters of a layout as they are seen from left to right, a glyph of many characters or a character
+/// of many glyphs once.
+std::string Seen(const TextLayout& layout) {
+    std::string seen;
+    const TextLayout::Glyph* last = nullptr;
+    for (const TextLayout::Glyph& glyph : layout.glyphs) {
+        if (!last || glyph.code != last->code || glyph.pen.y != last->pen.y) AppendUtf8(seen, glyph.code);
+        last = &glyph;
+    }
+    return seen;
+}
+
+std::vector<std::string> SeenLines(const TextLayout& layout) {
+    std::vector<std::string> lines;
+    TextLayout line;
+    for (const TextLayout::Glyph& glyph : layout.glyphs) {
+        if (!line.glyphs.empty() && glyph.pen.y != line.glyphs.back().pen.y) {
+            lines.push_back(Seen(line));
+            line.glyphs.clear();
+        }
+        line.glyphs.push_back(glyph);
+    }
+    if (!line.glyphs.empty()) lines.push_back(Seen(line));
+    return lines;
+}
+
+TEST_F(OtherScripts, RightToLeftNamesReadByTheBidirectionalAlgorithmAndArabicLettersJoin) {
+    const struct {
+        const char* name;
+        const char* seen;  // from left to right
+        bool bJoined;
+    } cases[] = {
+        {"שלום עולם", "םלוע םולש", false},
+        {"محمد علي", "يلع دمحم", true},
+        // The paragraph reads as its first strong letter does.
+        {"Ali علي 7", "Ali 7 يلع", true},
+        {"7 علي Ali", "Ali يلع 7", true},
+        {"Ember", "Ember", false},
+    };
+    for (const bool bBold : {false, true}) {
+        for (const auto& [name, seen, bJoined] : cases) {
+            SCOPED_TRACE(std::string(name) + (bBold ? ", bold" : ""));
+            const auto layout = Layout(name, {600, 100}, TextStyle{.size = SIZE, .bBold = bBold});
+            EXPECT_EQ(Seen(*layout), seen);
+            // Each glyph stands where the one before it ends.
+            for (std::size_t i = 1; i < layout->glyphs.size(); ++i) {
+                const auto& [before, glyph] = std::pair(layout->glyphs[i - 1], layout->glyphs[i]);
+                if (glyph.code != ' ' && before.code != ' ' && glyph.font == before.font) {
+                    EXPECT_NEAR(glyph.pen.x, before.pen.x + before.advance, 0.01);
+                }
+            }
+            // A joined letter is another glyph than the letter alone.
+            std::size_t joined = 0;
+            for (const TextLayout::Glyph& glyph : layout->glyphs) {
+                if (glyph.code < 0x600) continue;
+                std::string alone;
+                AppendUtf8(alone, glyph.code);
+                const auto single = Layout(alone, {600, 100}, TextStyle{.size = SIZE, .bBold = bBold});
+                ASSERT_EQ(single->glyphs.size(), 1U);
+                EXPECT_GE(single->glyphs[0].font, 0);
+                if (glyph.index != single->glyphs[0].index) ++joined;
+            }
+            EXPECT_EQ(joined > 0, bJoined);
+            if (bJoined) {
+                EXPECT_GE(joined, 3U);
+            }
+        }
+    }
+}
+
+TEST_F(OtherScripts, ShapedNamesAreMeasuredCentredShrunkWrappedAndCutAsTheyAreDrawn) {
+    const TextStyle style{.size = 40, .bBold = false};
+    const struct {
+        const char* text;
+        Vec2 box;
+        float size;
+        std::vector<std::string> lines;  // each as it is seen
+    } cases[] = {
+        {"محمد علي", {600, 60}, 40, {"يلع دمحم"}},
+        {"שלום עולם שלום", {200, 200}, 40, {"םלוע םולש", "םולש"}},
+        {"محمد علي محمد", {180, 200}, 40, {"يلع دمحم", "دمحم"}},
+        // Too long for its box: set smaller, whole.
+        {"محمدمحمدمحمدمحمد", {180, 60}, 19, {"دمحمدمحمدمحمدمحم"}},
+        // Too many lines: the first are kept.
+        {"שלום עולם שלום עולם שלום עולם שלום עולם", {60, 20}, 8, {"םולש םלוע םולש", "םלוע םולש םלוע"}},
+        {"Ali علي 7 Ali علي 7", {150, 200}, 40, {"Ali 7 يلع", "Ali 7 يلع"}},
+    };
+    for (const auto& [text, box, size, lines] : cases) {
+        SCOPED_TRACE(text);
+        const auto layout = Layout(text, box, style);
+        EXPECT_NEAR(layout->fontSize, size, 1);
+        EXPECT_EQ(SeenLines(*layout), lines);
+        // What is drawn keeps to the lines that the layout measured, and its middle is the box's.
+        const Bitmap& drawn = Drawn(layout);
+        const Ink ink = InkOf(drawn);
+        ASSERT_FALSE(ink.Empty());
+        const Rect area = Lettering::InkArea(*layout);
+        const float left = static_cast<float>(ink.left) + area.x;
+        const float right = static_cast<float>(ink.right + 1) + area.x;
+        EXPECT_GE(left, layout->bounds.x - 2);
+        EXPECT_LE(right, layout->bounds.x + layout->bounds.width + 2);
+        EXPECT_GT(right - left, 0.85F * layout->bounds.width);
+        EXPECT_NEAR((left + right) / 2, box.x / 2, 3);
+    }
+}
+
+TEST_F(OtherScripts, AccentsTypedApartAreDrawnAsTheComposedLetters) {
+    const struct {
+        const char* typed;
+        const char* composed;
+    } cases[] = {
+        {"Rene\u0301e Zoe\u0308", "Ren\u00e9e Zo\u00eb"},
+        {"RENE\u0301E ZOE\u0308", "REN\u00c9E ZO\u00cb"},
+        {"Nguye\u0302\u0303n", "Nguy\u1ec5n"},
+        {"\u1112\u1161\u11ab", "\ud55c"},
+    };
+    for (const auto& [typed, composed] : cases) {
+        SCOPED_TRACE(composed);
+        const auto apart = Layout(typed, {600, 100}, {.size = SIZE});
+        const auto whole = Layout(composed, {600, 100}, {.size = SIZE});
+        EXPECT_EQ(Seen(*apart), Seen(*whole));
+        EXPECT_EQ(apart->bounds, whole->bounds);
+        EXPECT_TRUE(Drawn(apart).pixels == Drawn(whole).pixels);
+    }
+}
+
+TEST_F(OtherScripts, ALettersFontIsFontconfigsFirstForItWhateverWasDrawnBefore) {
+    const std::u32string name = U"中文名字の";
+    std::vector<std::vector<Pixel>> fresh;
+    for (const char32_t character : name) fresh.push_back(GlyphOf(character, false).bitmap.pixels);
+    // Symbola has 中 and の too, and would lend them once it is open.
+    for (const std::u32string before : {U"1\u20E3", U"#\u20E3中"}) {
+        Lettering after;
+        for (const char32_t character : before)
+            after.Face(false).GlyphOf(character, SIZE * Typeface::STEPS, 0);
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            EXPECT_TRUE(after.Face(false).GlyphOf(name[i], SIZE * Typeface::STEPS, 0).bitmap.pixels ==
+                        fresh[i])
+                << i;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ember

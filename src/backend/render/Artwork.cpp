@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "backend/render/Canvas.h"
+#include "backend/render/UnicodeText.h"
 #include "backend/render/Viewport.h"
 #include "backend/system/Report.h"
 
@@ -74,6 +75,14 @@ std::optional<Vec2> Artwork::SpriteSize(const Sprite& sprite) {
         }
     }
     return entry->second;
+}
+
+std::optional<std::string> Artwork::Composed(std::string_view text) {
+    return ComposedText(text);
+}
+
+std::vector<std::uint8_t> Artwork::Levels(std::u32string_view text) {
+    return BidiLevels(text);
 }
 
 const Bitmap& Artwork::Exact(const Subject& subject, int width, int height) {

@@ -39,6 +39,12 @@ public:
     float Advance(char32_t character, bool bBold) override {
         return lettering_.Face(bBold).Advance(character);
     }
+    std::optional<std::string> Composed(std::string_view text) override;
+    std::vector<std::uint8_t> Levels(std::u32string_view text) override;
+    bool Shape(std::u32string_view run, bool bRightToLeft, bool bBold,
+               std::vector<ShapedGlyph>& glyphs) override {
+        return lettering_.Face(bBold).Shape(run, bRightToLeft, glyphs);
+    }
 
     /// The bitmap lasts until the end of the next frame, or for as long as it is shown.
     const Bitmap& Exact(const Subject& subject, int width, int height);

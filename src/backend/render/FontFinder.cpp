@@ -2,6 +2,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <array>
+
 #include "backend/system/Owned.h"
 #include "backend/system/Report.h"
 
@@ -17,8 +19,32 @@ bool Flag(const FcPattern& font, const char* name) {
 
 }  // namespace
 
+/// The installed fonts, sorted for each weight once: with only the character left to differ, fontconfig's
+/// sort for a character puts the fonts that have it first, in this order.
 struct FontFinder::Fonts {
+    struct Sorted {
+        Pattern pattern;
+        Owned<FcFontSet, FcFontSetDestroy> fonts;
+    };
+
     Owned<FcConfig, FcConfigDestroy> config;
+    std::array<std::optional<Sorted>, 2> byWeight;
+
+    const Sorted& For(bool bBold) {
+        std::optional<Sorted>& sorted = byWeight[bBold ? 1 : 0];
+        if (sorted) return *sorted;
+        sorted.emplace();
+        sorted->pattern.reset(FcPatternCreate());
+        if (!sorted->pattern) return *sorted;
+        FcPattern* const pattern = sorted->pattern.get();
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+        FcPatternAddInteger(pattern, FC_WEIGHT, bBold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+        FcConfigSubstitute(config.get(), pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        sorted->fonts.reset(FcFontSort(config.get(), pattern, FcFalse, nullptr, &result));
+        return *sorted;
+    }
 };
 
 FontFinder::FontFinder() = default;
@@ -27,29 +53,16 @@ FontFinder::~FontFinder() = default;
 std::optional<FontFinder::Found> FontFinder::Find(char32_t character, bool bBold) {
     if (!bLoaded_) {
         bLoaded_ = true;
-        fonts_ = std::make_unique<Fonts>(Fonts{Owned<FcConfig, FcConfigDestroy>(FcInitLoadConfigAndFonts())});
+        fonts_ =
+            std::make_unique<Fonts>(Fonts{Owned<FcConfig, FcConfigDestroy>(FcInitLoadConfigAndFonts()), {}});
         if (!fonts_->config)
             Report("cannot list the installed fonts: letters that the game's type lacks show as boxes");
     }
-    FcConfig* const config = fonts_->config.get();
-    if (!config) return std::nullopt;
-
-    const Owned<FcCharSet, FcCharSetDestroy> wanted(FcCharSetCreate());
-    const Pattern pattern(FcPatternCreate());
-    if (!wanted || !pattern || !FcCharSetAddChar(wanted.get(), character)) return std::nullopt;
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
-    FcPatternAddInteger(pattern.get(), FC_WEIGHT, bBold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddCharSet(pattern.get(), FC_CHARSET, wanted.get());
-    FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
-    FcDefaultSubstitute(pattern.get());
-
-    FcResult result = FcResultNoMatch;
-    const Owned<FcFontSet, FcFontSetDestroy> sorted(
-        FcFontSort(config, pattern.get(), FcFalse, nullptr, &result));
-    if (!sorted) return std::nullopt;
-    // Sorted by how well each font suits the pattern; the charset only ranks, so each is asked.
-    for (int i = 0; i < sorted->nfont; ++i) {
-        const FcPattern& font = *sorted->fonts[i];
+    if (!fonts_->config) return std::nullopt;
+    const Fonts::Sorted& sorted = fonts_->For(bBold);
+    if (!sorted.fonts) return std::nullopt;
+    for (int i = 0; i < sorted.fonts->nfont; ++i) {
+        const FcPattern& font = *sorted.fonts->fonts[i];
         FcCharSet* charset = nullptr;
         FcChar8* file = nullptr;
         if (FcPatternGetCharSet(&font, FC_CHARSET, 0, &charset) != FcResultMatch ||
@@ -58,7 +71,8 @@ std::optional<FontFinder::Found> FontFinder::Find(char32_t character, bool bBold
             continue;
         Found found{reinterpret_cast<const char*>(file)};
         FcPatternGetInteger(&font, FC_INDEX, 0, &found.index);
-        const Pattern prepared(FcFontRenderPrepare(config, pattern.get(), sorted->fonts[i]));
+        const Pattern prepared(
+            FcFontRenderPrepare(fonts_->config.get(), sorted.pattern.get(), sorted.fonts->fonts[i]));
         found.bEmbolden = prepared && Flag(*prepared, FC_EMBOLDEN);
         return found;
     }

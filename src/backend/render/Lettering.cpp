@@ -44,7 +44,10 @@ Bitmap Lettering::Render(const TextLayout& text, int width, int height) {
             const Vec2 pen = (letter.pen - Vec2{area.x, area.y}) * scale;
             const int step = std::max(0, Viewport::Nearest((pen.x + shift.x) * STEPS));
             const int baseline = Viewport::Nearest(pen.y) + ToInt(std::round(shift.y));
-            const Glyph& glyph = Face(text.bBold).GlyphOf(letter.code, size, step % STEPS);
+            Typeface& face = Face(text.bBold);
+            const Glyph& glyph = letter.font < 0
+                                     ? face.GlyphOf(letter.code, size, step % STEPS)
+                                     : face.ShapedGlyphOf(letter.font, letter.index, size, step % STEPS);
             canvas.Draw(glyph.bitmap, step / STEPS + glyph.left, baseline + glyph.top,
                         ink ? ink->WithAlpha(ink->a * letter.color.a) : letter.color);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct TextLayout {
         Vec2 pen;  ///< the left end of its baseline, from the box's top left corner, y downwards
         float advance = 0;
         Color color;
+        /// A glyph of a shaped run: which of the fonts of the text's weight, and the glyph within it. Else
+        /// -1, and the glyph is the character's own.
+        std::int32_t font = -1;
+        std::uint32_t index = 0;
     };
 
     std::vector<Glyph> glyphs;

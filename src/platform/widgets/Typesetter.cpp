@@ -1,5 +1,9 @@
 #include "platform/widgets/Typesetter.h"
 
+#include <algorithm>
+#include <numeric>
+#include <span>
+
 #include "platform/services/Graphics.h"
 #include "platform/widgets/RichText.h"
 
@@ -88,15 +92,98 @@ float Aligned(Alignment alignment, float spare) {
     return spare * static_cast<float>(alignment) / 2;
 }
 
+/// The glyphs of the runs that were shaped, kept with the letter whose cluster each draws, so that the lines
+/// can be broken between letters. A right-to-left run's glyphs are kept the other way round.
+class ShapedRuns {
+public:
+    /// Shapes each run of one level, and measures each letter: a cluster's width goes to its first letter.
+    ShapedRuns(std::u32string_view codes, const std::vector<std::uint8_t>& levels, bool bBold,
+               Graphics& graphics, std::vector<float>& advances) {
+        advances.assign(codes.size(), 0);
+        std::vector<ShapedGlyph> shaped;
+        for (std::size_t begin = 0, end = 0; begin < codes.size(); begin = end) {
+            end = begin + 1;
+            if (codes[begin] == '\n') continue;
+            const std::uint8_t level = LevelOf(levels, begin);
+            while (end < codes.size() && codes[end] != '\n' && LevelOf(levels, end) == level) ++end;
+            shaped.clear();
+            if (!graphics.Shape(codes.substr(begin, end - begin), level % 2 == 1, bBold, shaped)) {
+                for (std::size_t i = begin; i < end; ++i) advances[i] = graphics.Advance(codes[i], bBold);
+                continue;
+            }
+            if (pieces_.empty()) pieces_.resize(codes.size());
+            if (level % 2 == 1) std::ranges::reverse(shaped);
+            for (std::size_t i = begin; i < end; ++i) pieces_[i].bShaped = true;
+            for (const ShapedGlyph& glyph : shaped) {
+                const std::size_t letter = begin + std::min<std::size_t>(glyph.cluster, end - begin - 1);
+                Piece& piece = pieces_[letter];
+                if (piece.count == 0) piece.first = static_cast<std::uint32_t>(glyphs_.size());
+                ++piece.count;
+                advances[letter] += glyph.advance;
+                glyphs_.push_back(glyph);
+            }
+        }
+    }
+
+    bool IsShaped(std::size_t letter) const { return !pieces_.empty() && pieces_[letter].bShaped; }
+    /// The glyphs of the cluster that the letter begins, from left to right: backwards for a right-to-left
+    /// one.
+    std::span<const ShapedGlyph> GlyphsOf(std::size_t letter) const {
+        const Piece& piece = pieces_[letter];
+        return std::span(glyphs_).subspan(piece.first, piece.count);
+    }
+
+    static std::uint8_t LevelOf(const std::vector<std::uint8_t>& levels, std::size_t letter) {
+        return levels.empty() ? 0 : levels[letter];
+    }
+
+private:
+    struct Piece {
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+        bool bShaped = false;
+    };
+
+    std::vector<ShapedGlyph> glyphs_;
+    /// For each letter; empty when nothing was shaped.
+    std::vector<Piece> pieces_;
+};
+
+/// The letters of a line in the order they are seen from left to right: each run of a level or above,
+/// from the highest level down to the lowest odd one, is turned round.
+std::vector<std::size_t> VisualOrder(std::size_t begin, std::size_t end,
+                                     const std::vector<std::uint8_t>& levels) {
+    std::vector<std::size_t> order(end - begin);
+    std::iota(order.begin(), order.end(), begin);
+    if (levels.empty() || begin == end) return order;
+    const auto [lowest, highest] = std::minmax_element(levels.begin() + static_cast<std::ptrdiff_t>(begin),
+                                                       levels.begin() + static_cast<std::ptrdiff_t>(end));
+    for (int level = *highest; level >= std::max(1, *lowest | 1); --level) {
+        for (auto first = order.begin(); first != order.end();) {
+            if (levels[*first] < level) {
+                ++first;
+                continue;
+            }
+            auto last = first;
+            while (last != order.end() && levels[*last] >= level) ++last;
+            std::reverse(first, last);
+            first = last;
+        }
+    }
+    return order;
+}
+
 }  // namespace
 
 TextLayout Typeset(std::string_view text, const TextStyle& style, Vec2 box, Graphics& graphics) {
-    const std::vector<ColoredLetter> letters = ReadRichText(text, style.color, style.bRichText);
+    const std::optional<std::string> composed = graphics.Composed(text);
+    const std::vector<ColoredLetter> letters =
+        ReadRichText(composed ? *composed : text, style.color, style.bRichText);
+    std::u32string codes(letters.size(), 0);
+    std::ranges::transform(letters, codes.begin(), &ColoredLetter::code);
+    const std::vector<std::uint8_t> levels = graphics.Levels(codes);
     std::vector<float> advances;
-    advances.reserve(letters.size());
-    for (const ColoredLetter& letter : letters) {
-        advances.push_back(letter.code == '\n' ? 0 : graphics.Advance(letter.code, style.bBold));
-    }
+    const ShapedRuns shaped(codes, levels, style.bBold, graphics, advances);
     WidenGaps(letters, advances);
 
     const LineBreaker breaker(letters, advances);
@@ -121,8 +208,25 @@ TextLayout Typeset(std::string_view text, const TextStyle& style, Vec2 box, Grap
     float widest = 0;
     for (const Line& line : lines) {
         float x = Aligned(style.align, box.x - line.width * size);
-        for (std::size_t i = line.begin; i < line.end; ++i) {
-            layout.glyphs.push_back({letters[i].code, {x, baseline}, advances[i] * size, letters[i].color});
+        for (const std::size_t i : VisualOrder(line.begin, line.end, levels)) {
+            if (!shaped.IsShaped(i)) {
+                layout.glyphs.push_back(
+                    {letters[i].code, {x, baseline}, advances[i] * size, letters[i].color});
+            } else {
+                const std::span<const ShapedGlyph> glyphs = shaped.GlyphsOf(i);
+                const bool bBackwards = ShapedRuns::LevelOf(levels, i) % 2 == 1;
+                float pen = x;
+                for (std::size_t g = 0; g < glyphs.size(); ++g) {
+                    const ShapedGlyph& glyph = glyphs[bBackwards ? glyphs.size() - 1 - g : g];
+                    layout.glyphs.push_back({letters[i].code,
+                                             {pen + glyph.offset.x * size, baseline - glyph.offset.y * size},
+                                             glyph.advance * size,
+                                             letters[i].color,
+                                             glyph.font,
+                                             glyph.index});
+                    pen += glyph.advance * size;
+                }
+            }
             x += advances[i] * size;
         }
         widest = std::max(widest, line.width * size);
