@@ -47,14 +47,22 @@ struct FontFinder::Fonts {
     }
 };
 
-FontFinder::FontFinder() = default;
+FontFinder::FontFinder()
+    : loading_(std::async(std::launch::async, [] {
+          auto fonts = std::make_unique<Fonts>(
+              Fonts{Owned<FcConfig, FcConfigDestroy>(FcInitLoadConfigAndFonts()), {}});
+          if (fonts->config) {
+              fonts->For(false);
+              fonts->For(true);
+          }
+          return fonts;
+      })) {}
+
 FontFinder::~FontFinder() = default;
 
 std::optional<FontFinder::Found> FontFinder::Find(char32_t character, bool bBold) {
-    if (!bLoaded_) {
-        bLoaded_ = true;
-        fonts_ =
-            std::make_unique<Fonts>(Fonts{Owned<FcConfig, FcConfigDestroy>(FcInitLoadConfigAndFonts()), {}});
+    if (loading_.valid()) {
+        fonts_ = loading_.get();
         if (!fonts_->config)
             Report("cannot list the installed fonts: letters that the game's type lacks show as boxes");
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,14 +27,15 @@ public:
     FontFinder& operator=(const FontFinder&) = delete;
 
     /// An outline font that draws in one colour, as labels are tinted. Nothing when no installed font has the
-    /// character, or when the fonts cannot be listed. The first call reads the machine's list of fonts.
+    /// character, or when the fonts cannot be listed. The machine's list of fonts is read and sorted on a
+    /// thread of its own from the start, so that the first name in another script costs its frame little.
     std::optional<Found> Find(char32_t character, bool bBold);
 
 private:
     struct Fonts;
 
+    std::future<std::unique_ptr<Fonts>> loading_;
     std::unique_ptr<Fonts> fonts_;
-    bool bLoaded_ = false;
 };
 
 }  // namespace ember
