@@ -226,6 +226,9 @@ TEST_F(OtherScripts, RightToLeftNamesReadByTheBidirectionalAlgorithmAndArabicLet
         {"Ali علي 7", "Ali 7 يلع", true},
         {"7 علي Ali", "Ali يلع 7", true},
         {"Ember", "Ember", false},
+        // A name set apart among the game's words reads in its own direction, the words in theirs.
+        {"#30. \u2068אבי כהן\u2069", "#30. \u2068ןהכ יבא\u2069", false},
+        {"#30. אבי כהן", "ןהכ יבא .#30", false},
     };
     for (const bool bBold : {false, true}) {
         for (const auto& [name, seen, bJoined] : cases) {
@@ -242,7 +245,7 @@ TEST_F(OtherScripts, RightToLeftNamesReadByTheBidirectionalAlgorithmAndArabicLet
             // A joined letter is another glyph than the letter alone.
             std::size_t joined = 0;
             for (const TextLayout::Glyph& glyph : layout->glyphs) {
-                if (glyph.code < 0x600) continue;
+                if (glyph.code < 0x590 || glyph.code > 0x6FF) continue;
                 std::string alone;
                 AppendUtf8(alone, glyph.code);
                 const auto single = Layout(alone, {600, 100}, TextStyle{.size = SIZE, .bBold = bBold});

@@ -180,8 +180,10 @@ TEST_F(PvpLobbyTest, AMalformedRecordLosesOnlyItsRow) {
     EXPECT_FALSE(Exists("PvpRewardInfoItem#1/checkMark"));
 
     Press("OnShowLeaderboards");
-    EXPECT_EQ(Text("PvpLeaderboardItem#0/usernameText"), "#1. INCOGNITO");
-    EXPECT_EQ(Texts("PvpLeaderboardItem#1"), (Strings{"1", "#5. SAM", "1,200 POINTS", "Initiate Tier"}));
+    // The name is set apart, to read in its own direction after the rank.
+    EXPECT_EQ(Text("PvpLeaderboardItem#0/usernameText"), "#1. \u2068INCOGNITO\u2069");
+    EXPECT_EQ(Texts("PvpLeaderboardItem#1"),
+              (Strings{"1", "#5. \u2068SAM\u2069", "1,200 POINTS", "Initiate Tier"}));
     EXPECT_EQ(GetDriver().Find("leaderboardSkipBar").position.y, -185);
     EXPECT_EQ(GetDriver().Find("nearbyLeaderboardHighlight").position.y, -262);
     EXPECT_FALSE(Exists("topLeaderboardHighlight"));
