@@ -162,6 +162,9 @@ TEST_F(OtherScripts, MixedScriptsWrapAndShrinkByTheirTrueWidths) {
 }
 
 TEST_F(OtherScripts, WithoutTheFontsALabelStillDrawsWithBoxes) {
+    // The fixture's fonts are read on threads of their own: let them be read before the list is swapped.
+    artwork.Advance(U'中', false);
+    lettering.Face(false).Advance(U'中');
     std::ofstream(art.File("fonts.conf")) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
     const char* const before = std::getenv("FONTCONFIG_FILE");
     const std::optional<std::string> kept = before ? std::optional<std::string>(before) : std::nullopt;
