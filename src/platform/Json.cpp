@@ -36,13 +36,13 @@ public:
         while (!rest_.empty()) {
             if (!Step(Take())) return {};
         }
-        bCutOff_ = !open_.empty();
+        bCutOff_ = !open_.empty() && !root_;
         token_.clear();
         while (!open_.empty()) Close();
         return std::move(root_);
     }
 
-    /// A node was still open at the end of the text.
+    /// The first node was still open at the end of the text. What came after it does not count.
     bool IsCutOff() const { return bCutOff_; }
 
 private:

@@ -33,9 +33,9 @@ public:
     static Json Parse(std::string_view text);
     /// The same, but missing unless the root is an object.
     static Json ParseObject(std::string_view text);
-    /// An object that opens the text, blanks aside, and is closed; missing when a node is still open at the
-    /// end. What follows the object is read as above and dropped, so a stray closing bracket there still
-    /// breaks it.
+    /// An object that opens the text, blanks aside, and is closed; missing when a node of it is still open
+    /// at the end. What follows the object is read as above and dropped, so a stray closing bracket there
+    /// still breaks it, but a bracket that it leaves open does not.
     static Json ParseWholeObject(std::string_view text);
     std::string ToString() const;
 

@@ -57,8 +57,8 @@ TEST_F(ServerRequestTest, TheGuardAndTheOverlayHoldUntilTheReply) {
 }
 
 TEST_F(ServerRequestTest, WhatAHostingFrontAddsAfterTheReplyIsDropped) {
-    for (const char* tail :
-         {"<!-- served by host 7 -->", "\n<script>var s = {a: \"b\"};</script>", " x:y, [z]"}) {
+    for (const char* tail : {"<!-- served by host 7 -->", "\n<script>var s = {a: \"b\"};</script>",
+                             " x:y, [z]", " {fp:2", "\n<!-- node [3 -->", "<!-- cache{ -->"}) {
         SCOPED_TRACE(tail);
         shownGems = 0;
         Shop& shop = OpenShop();
@@ -84,7 +84,7 @@ TEST_F(ServerRequestTest, EveryFailureFreesTheScreenAndTellsThePlayer) {
         {HttpResponse::Ok("{error:Sorry, g:1}"), Kind::Refused, "CONNECTION ERROR/THERE WAS AN ERROR/Sorry"},
         {HttpResponse::Ok("<html></html>"), Kind::Malformed, unavailable},
         {HttpResponse::Ok("{g:1, fp:2"), Kind::Malformed, unavailable},
-        {HttpResponse::Ok("{g:1} {fp:2"), Kind::Malformed, unavailable},
+        {HttpResponse::Ok("{g:1, fp:{a:2} "), Kind::Malformed, unavailable},
         {HttpResponse::Ok("{g:1} <!-- } -->"), Kind::Malformed, unavailable},
         {HttpResponse::Ok("<style>p{g:1}</style>"), Kind::Malformed, unavailable},
         {HttpResponse::Ok("{}"), Kind::Malformed, unavailable},

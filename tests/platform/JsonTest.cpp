@@ -49,10 +49,13 @@ TEST(Json, AWholeObjectOpensTheTextAndMayHaveATail) {
         {R"({"g":"45"}<!-- served in 0.02s -->)", R"({"g":"45"})"},
         {R"({"g":"45"} <script>var s = {a: "{"};</script>)", R"({"g":"45"})"},
         {"{a:{b:1}} tail: ok, [done]", R"({"a":{"b":"1"}})"},
+        {"{a:1} {", R"({"a":"1"})"},
+        {R"({"g":"45"}<!-- node [3 -->)", R"({"g":"45"})"},
+        {"{g:45}\n<!-- cache{ -->", R"({"g":"45"})"},
     };
     for (const auto& [text, written] : read)
         EXPECT_EQ(Json::ParseWholeObject(text).ToString(), written) << text;
-    for (const char* text : {"", "[1]", "<p>{a:1}</p>", "x {a:1}", "{a:1", "{a:{b:1}", "{a:1} {",
+    for (const char* text : {"", "[1]", "<p>{a:1}</p>", "x {a:1}", "{a:1", "{a:{b:1}", "{a:[1}",
                              "{a:1} <!-- } -->", R"({a:1} it")"}) {
         EXPECT_FALSE(Json::ParseWholeObject(text)) << text;
     }
