@@ -1,6 +1,7 @@
 #include "core/ServerReply.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "data/MathLibrary.h"
 #include "platform/Strings.h"
@@ -19,9 +20,26 @@ T Required(std::optional<T> value, std::string_view key) {
 
 }  // namespace
 
-// The lenient reader would take a cut-off object as it stands, and find one in a web page's styles. What a
-// hosting front adds after the object, such as a comment, is dropped.
-ServerReply::ServerReply(std::string_view text) : text_(Trim(text)), root_(Json::ParseWholeObject(text_)) {}
+// The lenient reader would take a cut-off object as it stands, and find one in a web page's styles, which is
+// why an object after other text must show that it is the reply. What a hosting front adds after the object,
+// such as a comment, is dropped.
+ServerReply::ServerReply(std::string_view text, Check isDocument) : text_(Unwrap(text)) {
+    if (text_.starts_with('{')) {
+        root_ = Json::ParseFirstNode(text_);
+        return;
+    }
+    std::vector<std::string> keys;
+    Json root = Json::ParseFirstNode(text_, &keys);
+    const bool bReply = isDocument ? isDocument(root) : std::ranges::count(keys, "error") > 0;
+    if (root.IsObject() && bReply) root_ = std::move(root);
+}
+
+std::string_view ServerReply::Unwrap(std::string_view text) {
+    constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+    text = Trim(text);
+    while (text.starts_with(BYTE_ORDER_MARK)) text = Trim(text.substr(BYTE_ORDER_MARK.size()));
+    return text;
+}
 
 int ServerReply::Int(std::string_view key) const {
     const int value = Required(root_[key].TryInt(), key);

@@ -16,11 +16,21 @@ struct MalformedReply : std::runtime_error {
 /// The text of a server's reply, or of a document inside one, with strict reads of its members.
 class ServerReply {
 public:
-    explicit ServerReply(std::string_view text);
+    /// Whether an object is the reply that was asked for.
+    using Check = bool (*)(const Json& object);
+
+    /// A hosting front can put a byte-order mark or blanks before a reply, which are dropped, or other text,
+    /// such as a warning. After other text the object counts only if it has an `error`, as every reply of
+    /// the server has (empty or not), since a web page's styles are objects too. A document that has no
+    /// `error`, such as a cloud save, passes its own check instead.
+    explicit ServerReply(std::string_view text, Check isDocument = nullptr);
+
+    /// The text without the byte-order marks and blanks that may stand around it.
+    static std::string_view Unwrap(std::string_view text);
 
     /// Nothing but blanks arrived.
     bool IsEmpty() const { return text_.empty(); }
-    /// The text opens with one whole JSON object. One that was cut off is not.
+    /// The text holds one whole JSON object, as above. One that was cut off does not.
     bool IsObject() const { return root_.IsObject(); }
     /// An object without an `error`.
     bool IsAccepted() const { return IsObject() && Error().empty(); }

@@ -30,7 +30,8 @@ void WriteQuoted(std::string& out, std::string_view text) {
 /// Reads a document in one pass. Each step returns false when the text is broken.
 class Reader {
 public:
-    explicit Reader(std::string_view text) : rest_(text) {}
+    explicit Reader(std::string_view text, std::vector<std::string>* rootKeys = nullptr)
+        : rest_(text), rootKeys_(rootKeys) {}
 
     Json Read() {
         while (!rest_.empty()) {
@@ -128,6 +129,7 @@ private:
 
     bool Open(Json node) {
         if (open_.size() == Json::MAX_DEPTH) return false;
+        NoteRootKey();
         open_.emplace_back(Trim(key_), std::move(node));
         key_.clear();
         token_.clear();
@@ -149,6 +151,7 @@ private:
     }
 
     void StoreToken() {
+        NoteRootKey();
         if (!token_.empty() && !open_.empty()) Store(std::move(key_), std::move(token_));
         key_.clear();
         token_.clear();
@@ -163,7 +166,14 @@ private:
         }
     }
 
+    /// A key of the first node's own members, kept even when its value turns out empty and leaves no member.
+    void NoteRootKey() {
+        const std::string_view key = Trim(key_);
+        if (rootKeys_ && open_.size() == 1 && !root_ && !key.empty()) rootKeys_->emplace_back(key);
+    }
+
     std::string_view rest_;
+    std::vector<std::string>* rootKeys_;
     std::string key_;
     std::string token_;
     std::vector<Json::Member> open_;
@@ -184,9 +194,12 @@ Json Json::ParseObject(std::string_view text) {
 }
 
 Json Json::ParseWholeObject(std::string_view text) {
-    text = Trim(text);
-    if (!text.starts_with('{')) return {};
-    Reader reader(text);
+    if (!Trim(text).starts_with('{')) return {};
+    return ParseFirstNode(text);
+}
+
+Json Json::ParseFirstNode(std::string_view text, std::vector<std::string>* keys) {
+    Reader reader(text, keys);
     Json root = reader.Read();
     if (reader.IsCutOff()) return {};
     return root;

@@ -37,6 +37,10 @@ public:
     /// at the end. What follows the object is read as above and dropped, so a stray closing bracket there
     /// still breaks it, but a bracket that it leaves open does not.
     static Json ParseWholeObject(std::string_view text);
+    /// The first object or array of a text, wherever it begins, closed as ParseWholeObject wants its object.
+    /// `keys`, when given, receives the keys of the node's own members, among them those whose value was
+    /// empty and which are therefore no members.
+    static Json ParseFirstNode(std::string_view text, std::vector<std::string>* keys = nullptr);
     std::string ToString() const;
 
     explicit operator bool() const { return kind_ != Kind::Missing; }

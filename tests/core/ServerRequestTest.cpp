@@ -1,5 +1,6 @@
 #include "core/CoreTest.h"
 #include "core/ServerRequest.h"
+#include "core/save/StoredKeys.h"
 
 namespace ember {
 namespace {
@@ -68,6 +69,40 @@ TEST_F(ServerRequestTest, WhatAHostingFrontAddsAfterTheReplyIsDropped) {
         EXPECT_EQ(shownGems, 45);
         EXPECT_FALSE(shop.failure);
     }
+}
+
+TEST(ServerReply, AfterOtherTextAnObjectIsTheReplyOnlyWithWhatEveryReplyHas) {
+    const std::string warning =
+        "<br />\n<b>Warning</b>:  Undefined variable $c in <b>x.php</b> on line 3<br />\n";
+    const std::string accepted = R"({"error":"", "g":"45"})";
+    const std::string saved = R"({"f":"1", "rd0":"{}"})";
+    const struct {
+        std::string text;
+        ServerReply::Check isDocument;
+        bool bObject;
+    } cases[] = {
+        {"\xEF\xBB\xBF" + accepted, nullptr, true},
+        {" \xEF\xBB\xBF\xEF\xBB\xBF\r\n" + accepted + "\n", nullptr, true},
+        {warning + accepted, nullptr, true},
+        {"Notice: a:1, b:2 in x.php\n" + accepted, nullptr, true},
+        {"<!-- cache: miss -->" + accepted + "<!-- node [3 -->", nullptr, true},
+        {warning + R"({"g":"45"})", nullptr, false},
+        {warning + R"({"error":"", "g":"4)", nullptr, false},
+        {"<html><style>p{margin:0}</style></html>", nullptr, false},
+        {"<style>p{g:45}</style>", nullptr, false},
+        {"\xEF\xBB\xBF" + saved, StoredKeys::IsSavedGame, true},
+        {warning + saved, StoredKeys::IsSavedGame, true},
+        {warning + saved, nullptr, false},
+        {warning + accepted, StoredKeys::IsSavedGame, false},
+        {"<style>@font-face{src:url(a.woff2),url(a.woff)}</style>", StoredKeys::IsSavedGame, false},
+    };
+    for (const auto& [text, isDocument, bObject] : cases) {
+        const ServerReply reply(text, isDocument);
+        EXPECT_EQ(reply.IsObject(), bObject) << text;
+        EXPECT_EQ(reply["g"].Text(), bObject && !isDocument ? "45" : "") << text;
+    }
+    EXPECT_EQ(ServerReply(warning + R"({"error":"Busy"})").Error(), "Busy");
+    EXPECT_TRUE(ServerReply(" \xEF\xBB\xBF\n").IsEmpty());
 }
 
 TEST_F(ServerRequestTest, EveryFailureFreesTheScreenAndTellsThePlayer) {

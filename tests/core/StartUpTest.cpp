@@ -72,12 +72,23 @@ TEST_F(StartUpTest, ABadAnswerBootsWithTheOldAccount) {
     for (const HttpResponse& response :
          {HttpResponse::Unreachable(), HttpResponse::WithStatus(500, "1;x;0;0;26"), HttpResponse::Ok(""),
           HttpResponse::Ok("1;x;0;0"), HttpResponse::Ok("1;x;0;0;99999999999"),
-          HttpResponse::Ok("<p>a;b;c;d;e</p>")}) {
+          HttpResponse::Ok("<p>a;b;c;d;e</p>"),
+          HttpResponse::Ok("<br />\n<b>Warning</b>: on line 3<br />\n1;x;0;0;26")}) {
         Launch(Settled());
         Reply("check.php", response);
         EXPECT_TRUE(IsBooted()) << response.body;
         EXPECT_EQ(Flushed("_id"), "7");
     }
+}
+
+TEST_F(StartUpTest, TheAccountCheckDropsAByteOrderMark) {
+    Launch(Settled());
+    Reply("check.php",
+          "\xEF\xBB\xBF"
+          "8;fresh;0;0;26\r\n");
+    EXPECT_TRUE(IsBooted());
+    EXPECT_EQ(Flushed("_id"), "8");
+    EXPECT_EQ(Flushed("_token"), "fresh");
 }
 
 TEST_F(StartUpTest, OnlyADeviceWithAnAccountGivesUpWaiting) {

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "platform/Json.h"
 
@@ -59,6 +59,16 @@ TEST(Json, AWholeObjectOpensTheTextAndMayHaveATail) {
                              "{a:1} <!-- } -->", R"({a:1} it")"}) {
         EXPECT_FALSE(Json::ParseWholeObject(text)) << text;
     }
+}
+
+TEST(Json, TheFirstNodeIsFoundAfterOtherTextWithTheKeysOfItsMembers) {
+    std::vector<std::string> keys;
+    const Json root =
+        Json::ParseFirstNode(R"(Notice: line 3 {"error":"", "g":"45", l:{a:""}, "":1} {z:1})", &keys);
+    EXPECT_EQ(root.ToString(), R"({"g":"45", "l":{}})");
+    EXPECT_THAT(keys, testing::ElementsAre("error", "g", "l"));
+    for (const char* text : {"x {a:1", "} {a:1}", "x \"{a:1}"})
+        EXPECT_FALSE(Json::ParseFirstNode(text)) << text;
 }
 
 TEST(Json, StrictReadsTellMissingAndMalformedFromZero) {

@@ -73,7 +73,7 @@ void MainThread::LoadAutosave(OnLoadAutosaveCallback onDone) {
 }
 
 void MainThread::OnLoadAutosave(const std::string& text) {
-    const ServerReply reply(text);
+    const ServerReply reply(text, StoredKeys::IsSavedGame);
     if (!reply.IsAccepted() || !StoredKeys::IsDocument(reply.Root())) return OnFailLoadAutosave(text);
 
     // A purchase that was paid for on this device outlasts the game that is replaced.

@@ -210,6 +210,10 @@ bool IsDocument(const Json& document) {
         Table(), [&](const Key& key) { return key.bInCloud && !document[key.name].Text().empty(); });
 }
 
+bool IsSavedGame(const Json& document) {
+    return !document[RoomKey(0)].Text().empty();
+}
+
 void WriteDocument(const Json& document) {
     for (const Key& key : Table()) {
         if (key.bInCloud) GameDataScript::GetInstance().SetPData(key.name, document[key.name].Text());

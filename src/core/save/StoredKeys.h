@@ -32,6 +32,9 @@ void SetAtNextRead(const std::string& key, std::string text);
 Json MakeDocument(const MainThread& game);
 /// Whether an object has any of the keys that a save document can hold.
 bool IsDocument(const Json& document);
+/// Whether an object is a whole saved game, as the first camp's record shows: a web page's styles, which a
+/// hosting front may send, can have a one-letter key of a document, such as "f".
+bool IsSavedGame(const Json& document);
 /// Sets every key that a document can hold, and empties those that this one lacks.
 void WriteDocument(const Json& document);
 

@@ -1,6 +1,7 @@
 #include "core/startup/LoadingSceneScript.h"
 
 #include "core/MainThread.h"
+#include "core/ServerReply.h"
 #include "core/save/StoredKeys.h"
 #include "core/startup/Tips.h"
 #include "data/MathLibrary.h"
@@ -27,12 +28,15 @@ struct CheckReply {
     bool bHasCloudSave = false;
     int requiredVersion = 0;
 
+    /// Other text before the fields, such as a warning, would pass for the account id: it is refused, and
+    /// the next start asks again.
     static std::optional<CheckReply> Parse(std::string_view text) {
-        const std::vector<std::string> fields = Split(Trim(text), ';');
+        const std::vector<std::string> fields = Split(ServerReply::Unwrap(text), ';');
         if (fields.size() < 5) return std::nullopt;
+        const auto id = ParseInt(fields[0]);
         const auto cloudSave = ParseInt(fields[3]);
         const auto version = ParseInt(fields[4]);
-        if (!cloudSave || !version) return std::nullopt;
+        if (!id || *id <= 0 || !cloudSave || !version) return std::nullopt;
         return CheckReply{fields[0], fields[1], *cloudSave > 0, *version};
     }
 };
