@@ -308,7 +308,7 @@ public:
     /// not, neither callback runs. `onSuccess` gets refusals too.
     bool SaveAutosave(bool bCheckDelay = true, WebRequestCallbackDelegate onSuccess = {},
                       WebRequestCallbackDelegate onFail = {});
-    /// Notes the time of a backup, if the reply accepts it.
+    /// Notes the time of a backup that was answered, whatever the answer.
     void SaveAutosaveComplete(const std::string& text);
     /// Replaces the stored game with the account's backup, and clears the pending restore in the same flush.
     /// `onDone` runs either way, and must boot.

@@ -158,7 +158,7 @@ TEST_F(CloudTest, TheBackupHoldsTheStoredTextsInOrder) {
         "qmed meid meds med seid seds sed hur drd lrdb sd0 sd1 itd lq trl tcl hxl qis3 rd0 rd1 h1 h2 h3 h4");
 }
 
-TEST_F(CloudTest, TheHourlyBackupIsRepeatedUntilItIsAccepted) {
+TEST_F(CloudTest, TheHourlyBackupIsRepeatedUntilItIsAnswered) {
     for (const Stored& never : {Settled({{"tm", "1"}}), Settled({{"_id", " "}})}) {
         Boot(never);
         EXPECT_FALSE(Game().SaveAutosave(false));
@@ -166,13 +166,24 @@ TEST_F(CloudTest, TheHourlyBackupIsRepeatedUntilItIsAccepted) {
     Boot(Settled());
     Step(3597);
     EXPECT_EQ(Sent("save.php"), 0U);
-    for (const char* text : {"", R"({"error":"Too large"})", "<html>", R"({"error":""})"}) {
+    double now = 3597;
+    std::size_t sent = 0;
+    for (const char* answer : {"", R"({"error":"Too large"})", "<html>", R"({"error":""})"}) {
+        SCOPED_TRACE(answer);
+        for (const HttpResponse& failure :
+             {HttpResponse::Unreachable(), HttpResponse::WithStatus(500, R"({"error":"Down"})")}) {
+            Step(3);
+            Reply("save.php", failure);
+        }
         Step(3);
-        Reply("save.php", text);
+        Reply("save.php", answer);
+        const double answered = now += 9;
+        Step(30);
+        EXPECT_EQ(Sent("save.php"), sent += 3);
+        EXPECT_EQ(Flushed("_lastUpdatedAutosave"), NumberText(START + answered));
+        Step(3567);
+        now += 30 + 3567;
     }
-    Step(3);
-    EXPECT_EQ(Sent("save.php"), 4U);
-    EXPECT_EQ(Flushed("_lastUpdatedAutosave"), NumberText(START + 3609));
 }
 
 TEST_F(CloudTest, ABackupAnsweredWithATailIsNotSentAgain) {

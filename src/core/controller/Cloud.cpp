@@ -58,8 +58,8 @@ bool MainThread::SaveAutosave(bool bCheckDelay, WebRequestCallbackDelegate onSuc
     return true;
 }
 
-void MainThread::SaveAutosaveComplete(const std::string& text) {
-    if (!ServerReply(text).IsAccepted()) return;
+// Whatever the answer holds: a backup that the server refuses would only be refused again at every tick.
+void MainThread::SaveAutosaveComplete(const std::string& /*text*/) {
     GameDataScript::GetInstance().SetPData(GameDataScript::LAST_AUTOSAVE_KEY,
                                            NumberText(MathLibrary::GetNowInSeconds()));
 }
