@@ -305,7 +305,8 @@ public:
     Json Serialize() const;
     /// Sends a backup and says whether it did: never in the tutorial, without an account or while a restore
     /// waits, nor, with `bCheckDelay`, within the hour or while another backup is on its way. When it does
-    /// not, neither callback runs. `onSuccess` gets refusals too.
+    /// not, neither callback runs. Without `bCheckDelay` it waits for a backup on its way, and fails if a
+    /// restore has begun meanwhile. `onSuccess` gets refusals too.
     bool SaveAutosave(bool bCheckDelay = true, WebRequestCallbackDelegate onSuccess = {},
                       WebRequestCallbackDelegate onFail = {});
     /// Notes the time of a backup that was answered, whatever the answer.
@@ -446,6 +447,9 @@ private:
     void AbandonCamps();
     void StartNewGame();
 
+    bool MayBackUp() const;
+    void SendWaitingUploads();
+    void SendBackup(WebRequestCallbackDelegate onSuccess, WebRequestCallbackDelegate onFail);
     void OnLoadAutosave(const std::string& text);
     void OnFailLoadAutosave(const std::string& text);
     void FinishLoadAutosave();
@@ -488,6 +492,12 @@ private:
     unsigned backupsSent_ = 0;
     /// When the latest backup was sent, until it is answered.
     std::optional<double> backupSentAt_;
+    /// Backups asked for without the hourly delay, which go once the one on its way is answered.
+    struct Upload {
+        WebRequestCallbackDelegate onSuccess;
+        WebRequestCallbackDelegate onFail;
+    };
+    std::vector<Upload> waitingUploads_;
     Handle<Object> purchaseContainer;
     OnPurchaseSuccessCallback purchaseSuccessCallback;
     TweenHandler* loadingScreenTweenHandler = nullptr;

@@ -195,6 +195,48 @@ TEST_F(CloudTest, ABackupAnsweredWithATailIsNotSentAgain) {
     EXPECT_EQ(Flushed("_lastUpdatedAutosave"), NumberText(START + 3600));
 }
 
+TEST_F(CloudTest, AnUploadWaitsForTheBackupOnItsWay) {
+    std::vector<std::string> answers;
+    const auto upload = [&] {
+        return Game().SaveAutosave(
+            false, [&](const std::string&) { answers.emplace_back("stored"); },
+            [&](const std::string&) { answers.emplace_back("failed"); });
+    };
+    const std::string accepted = R"({"error":""})";
+    Boot(Settled());
+    Step(3600);
+    ASSERT_EQ(Sent("save.php"), 1U);
+    EXPECT_TRUE(upload());
+    Step(30);
+    EXPECT_EQ(Sent("save.php"), 1U);
+    Reply("save.php", accepted);
+    EXPECT_EQ(Sent("save.php"), 2U);
+    Reply("save.php", accepted);
+    EXPECT_THAT(answers, ElementsAre("stored"));
+
+    // One whose answer never comes holds it only for a while.
+    Step(3600);
+    ASSERT_EQ(Sent("save.php"), 3U);
+    upload();
+    Step(117);
+    EXPECT_EQ(Sent("save.php"), 3U);
+    Step(3);
+    EXPECT_EQ(Sent("save.php"), 4U);
+    Reply("save.php", accepted);
+    Reply("save.php", accepted);
+    EXPECT_THAT(answers, ElementsAre("stored", "stored"));
+
+    // Nor does it go once a restore waits.
+    Step(3600);
+    ASSERT_EQ(Sent("save.php"), 5U);
+    upload();
+    Do([] { GameDataScript::GetInstance().SetPData(GameDataScript::LOAD_AUTOSAVE_KEY, "1"); });
+    Reply("save.php", accepted);
+    Step(300);
+    EXPECT_EQ(Sent("save.php"), 5U);
+    EXPECT_THAT(answers, ElementsAre("stored", "stored", "failed"));
+}
+
 TEST_F(CloudTest, NoHourlyBackupReplacesASaveThatWaitsToBeRestored) {
     Boot(Settled({{"_loadAutosave", "1"}, {"_lastUpdatedAutosave", "1"}}));
     Step(3);

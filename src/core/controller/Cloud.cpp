@@ -32,30 +32,67 @@ Json MainThread::Serialize() const {
 
 bool MainThread::SaveAutosave(bool bCheckDelay, WebRequestCallbackDelegate onSuccess,
                               WebRequestCallbackDelegate onFail) {
-    GameDataScript& data = GameDataScript::GetInstance();
+    if (!MayBackUp()) return false;
+    if (!onSuccess) onSuccess = Bind(this, &MainThread::SaveAutosaveComplete);
+    // Two backups on their way at once could be stored in either order, the older last, so the player's
+    // upload waits for the one on its way and then takes the game as it is by then.
+    if (!bCheckDelay) waitingUploads_.push_back({std::move(onSuccess), std::move(onFail)});
+    // Every save tries the backup and several saves can come in one frame, but each backup is the whole game:
+    // one at a time.
+    if (IsUnderWay(backupSentAt_)) return !bCheckDelay;
+    if (!waitingUploads_.empty()) {
+        SendWaitingUploads();
+        return !bCheckDelay;
+    }
+    if (!IsBackupDue(GameDataScript::GetInstance())) return false;
+    SendBackup(std::move(onSuccess), std::move(onFail));
+    return true;
+}
+
+bool MainThread::MayBackUp() const {
+    const GameDataScript& data = GameDataScript::GetInstance();
     if (bTutorialMode || !data.HasAccount()) return false;
     // The cloud save that is waiting to be restored must not be replaced by the game that it will replace,
     // not even at the player's request.
-    if (onLoadAutosaveCallback || data.GetPData(GameDataScript::LOAD_AUTOSAVE_KEY)) return false;
-    // Every save tries the backup and several saves can come in one frame, but each backup is the whole game:
-    // one at a time.
-    if (bCheckDelay && (IsUnderWay(backupSentAt_) || !IsBackupDue(data))) return false;
-    if (!onSuccess) onSuccess = Bind(this, &MainThread::SaveAutosaveComplete);
+    return !onLoadAutosaveCallback && !data.GetPData(GameDataScript::LOAD_AUTOSAVE_KEY);
+}
 
+void MainThread::SendWaitingUploads() {
+    std::vector<Upload> uploads = std::exchange(waitingUploads_, {});
+    if (!MayBackUp()) {
+        for (const Upload& upload : uploads) {
+            if (upload.onFail) upload.onFail("");
+        }
+        return;
+    }
+    // One upload answers everyone who waited for it.
+    const auto answer = [uploads](WebRequestCallbackDelegate Upload::*callback) {
+        return [uploads, callback](const std::string& text) {
+            for (const Upload& upload : uploads) {
+                if (upload.*callback) (upload.*callback)(text);
+            }
+        };
+    };
+    SendBackup(answer(&Upload::onSuccess), answer(&Upload::onFail));
+}
+
+void MainThread::SendBackup(WebRequestCallbackDelegate onSuccess, WebRequestCallbackDelegate onFail) {
     // Only the answer to the latest backup ends the wait: an older one can come late.
     const unsigned backup = ++backupsSent_;
     backupSentAt_ = MathLibrary::GetNowInSeconds();
     const auto answered = [this, backup](WebRequestCallbackDelegate then) {
         return Bind(this, [this, backup, then = std::move(then)](const std::string& text) {
-            if (backup == backupsSent_) backupSentAt_.reset();
+            const bool bLatest = backup == backupsSent_;
+            if (bLatest) backupSentAt_.reset();
             if (then) then(text);
+            if (bLatest && !waitingUploads_.empty()) SendWaitingUploads();
         });
     };
+    GameDataScript& data = GameDataScript::GetInstance();
     Url::Parameters parameters = data.AccountParameters();
     parameters.emplace_back("d", Serialize().ToString());
     data.GET(GameDataScript::UrlOf("save.php"), parameters, answered(std::move(onSuccess)),
              answered(std::move(onFail)));
-    return true;
 }
 
 // Whatever the answer holds: a backup that the server refuses would only be refused again at every tick.

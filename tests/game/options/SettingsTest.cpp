@@ -71,6 +71,35 @@ TEST_F(SettingsPanelTest, TwoTapsUploadOnceAndLeaveTheHourlyScheduleAlone) {
     EXPECT_EQ(Get("_lastUpdatedAutosave"), lastBackup);
 }
 
+TEST_F(SettingsPanelTest, AnUploadBesideABackupOnItsWayGoesAfterItAndStoresTheNewerGame) {
+    Sample(SampleSave::Early);
+    Set("_lastUpdatedAutosave", std::nullopt);
+    HoldReplies("save.php");
+    StartInCamp();
+    Open("GoToMoreOptions");
+    Open("OnShowSettings");
+    ASSERT_EQ(Requests("save.php").size(), 1U);
+    MainThread::GetInstance().AddChemicals(123);
+    Tap("SyncToCloudSave");
+    Wait(10);
+    EXPECT_EQ(Requests("save.php").size(), 1U);
+    EXPECT_FALSE(Exists("BasicPopupScript"));
+
+    ReleaseReplies("save.php");
+    Wait(1);
+    ASSERT_EQ(Requests("save.php").size(), 2U);
+    EXPECT_EQ(TakeNotice()[1], "UPLOADING SAVE SUCCESSFUL");
+    const std::string chemicals = Json::Parse(Requests("save.php")[1]["d"])["src"].Text();
+    EXPECT_NE(Json::Parse(Requests("save.php")[0]["d"])["src"].Text(), chemicals);
+
+    // The server stored the newer game last, so that is the one that a restore brings back.
+    Quit();
+    Set("src", "1");
+    Set("_loadAutosave", "1");
+    StartInCamp();
+    EXPECT_EQ(Get("src"), chemicals);
+}
+
 TEST_F(SettingsPanelTest, AnUploadThatIsRefusedOrNeverSentFailsAndFreesTheButton) {
     StartInHub();
     Open("OnShowSettings");
