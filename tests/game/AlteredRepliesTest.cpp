@@ -132,6 +132,18 @@ TEST_F(AlteredRepliesTest, AStatusPollSetsItsClockUnlessTheReplyIsNoReply) {
     }
 }
 
+TEST_F(AlteredRepliesTest, AnUploadIsReportedStoredUnlessTheReplyIsNoReply) {
+    StartOn(GATHER_DAY);
+    Press("GoToMoreOptions");
+    Press("OnShowSettings");
+    for (const Alteration& alteration : ALTERATIONS) {
+        SCOPED_TRACE(alteration.name);
+        Alter("save.php", alteration);
+        Press("SyncToCloudSave");
+        EXPECT_EQ(ReadPopup()[1], alteration.bRead ? "UPLOADING SAVE SUCCESSFUL" : "UPLOADING HAS FAILED");
+    }
+}
+
 TEST_F(AlteredRepliesTest, ARestoreReplacesTheGameUnlessTheReplyIsNoReply) {
     Sample(SampleSave::Late);
     Set("_lastUpdatedAutosave", std::nullopt);
