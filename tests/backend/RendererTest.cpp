@@ -285,8 +285,9 @@ TEST_F(Rendering, FiguresFarApartAreDrawnApart) {
 }
 
 /// Figures that walk, change their step, stop a while and walk on, and puffs that come and go and fade, among
-/// things that stand still: each frame, what was drawn of it by parts is what a renderer that draws it whole
-/// makes of it, and so is a window that is given only the areas said to have changed.
+/// things that stand still, and beside a large panel that comes and goes: each frame, what was drawn of it by
+/// parts is what a renderer that draws it whole makes of it, and so is a window that is given only the areas
+/// said to have changed.
 TEST_F(Rendering, AFrameDrawnByPartsIsTheFrameDrawnWhole) {
     const char* const sprites[] = {"framed", "halves", "disc"};
     for (const unsigned seed : {1U, 2U, 3U}) {
@@ -310,6 +311,14 @@ TEST_F(Rendering, AFrameDrawnByPartsIsTheFrameDrawnWhole) {
         DrawList list{Item(Kind::Fill, SCREEN_RECT)};
         for (int count = 0; count < 60; ++count) list.push_back(count % 3 == 0 ? any(40) : any(300));
         const auto isFigure = [](const DrawItem& item) { return item.rect.width <= 40; };
+        // A panel, as large as a quarter of the frame and more, comes and goes and slides as it does, with
+        // figures on its edges: what changes there lies partly within it.
+        const DrawItem panel = Item(Kind::Picture, {0, 560, 640, 420}, "slab");
+        for (int count = 0; count < 16; ++count) {
+            DrawItem figure = any(40);
+            figure.rect.y = (count % 2 == 0 ? 560 : 980) - figure.rect.height * between(0.2F, 0.8F);
+            list.push_back(figure);
+        }
         // At the edge, a tall picture that widens now and then has bitmaps made and let go.
         list.push_back(Item(Kind::Picture, {630, 0, 600, 1136}, "halves"));
         Renderer parts(artwork, Renderer::Quality::Exact);
@@ -338,6 +347,12 @@ TEST_F(Rendering, AFrameDrawnByPartsIsTheFrameDrawnWhole) {
             const auto somewhere = [&] { return list.begin() + 1 + noise() % (list.size() - 1); };
             if (const auto gone = somewhere(); noise() % 3 == 0 && isFigure(*gone)) list.erase(gone);
             if (noise() % 3 == 0) list.insert(somewhere(), any(40));
+            std::erase_if(list, [](const DrawItem& item) { return item.sprite == "slab"; });
+            if (frame % 20 >= 8 && frame % 20 < 14) {
+                DrawItem sliding = panel;
+                sliding.rect.y += static_cast<float>(3 * (frame % 20));
+                list.insert(list.begin() + static_cast<std::ptrdiff_t>(list.size() / 2), sliding);
+            }
             for (const SDL_Rect& area : parts.Draw(list, 640, 1136)) {
                 for (int y = area.y; y < area.y + area.h; ++y) {
                     std::copy_n(parts.Frame().Row(y) + area.x, area.w, window.Row(y) + area.x);

@@ -369,16 +369,23 @@ void Renderer::Repaint() {
     // Elsewhere a block is drawn again only over what changed within it, which is often much less than the
     // area that it lies in: the space between the puffs of a plume of smoke, or beside a cloud.
     blocksChanged_.clear();
-    for (const SDL_Rect& reach : reaches_) {
-        // Each reach lies wholly within the area that it joined.
-        if (std::ranges::any_of(changed_.Areas(), [&](const SDL_Rect& area) {
-                return isLarge(area) && SDL_HasIntersection(&area, &reach);
-            })) {
-            continue;
-        }
+    // Those drawn so far are the large areas, within the frame.
+    const auto larges = static_cast<std::ptrdiff_t>(drawn_.size());
+    const auto drawnWhole = [&](const SDL_Rect& part) {
+        return std::any_of(drawn_.begin(), drawn_.begin() + larges, [&](const SDL_Rect& area) {
+            return part.x >= area.x && part.y >= area.y && part.x + part.w <= area.x + area.w &&
+                   part.y + part.h <= area.y + area.h;
+        });
+    };
+    for (const SDL_Rect& changed : reaches_) {
+        // A reach may lie across the edge of a large area, where joining the two would have drawn too much
+        // more: its blocks that are not wholly within the area are drawn as any others.
+        const SDL_Rect reach = Overlap(changed, whole);
+        if (drawnWhole(reach)) continue;
         ForEachBlock(reach, [&](std::size_t at, const SDL_Rect& square) {
-            SDL_Rect& part = blocks_[at].part;
             const SDL_Rect inside = Overlap(reach, square);
+            if (drawnWhole(inside)) return;
+            SDL_Rect& part = blocks_[at].part;
             if (SDL_RectEmpty(&part)) {
                 blocksChanged_.push_back(at);
                 part = inside;
