@@ -9,7 +9,8 @@ namespace ember::server {
 class GameServer;
 
 /// Serves a game server at /emho/<endpoint>, on threads of its own, for as long as it lives.
-/// It logs nothing, since every address holds a token.
+/// It logs nothing, since every address holds a token. One network address may hold a share of its
+/// connections only.
 class HttpHost {
 public:
     struct Options {
@@ -28,6 +29,9 @@ public:
 
     /// What to give the game as its server: "http://127.0.0.1:8080/emho".
     const std::string& BaseUrl() const { return baseUrl_; }
+
+    /// How many connections one network address may hold at once.
+    static constexpr int CONNECTIONS_PER_ADDRESS = 64;
 
 private:
     Options options_;

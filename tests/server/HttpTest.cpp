@@ -1,10 +1,16 @@
+#include <arpa/inet.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "backend/net/CurlClient.h"
 #include "server/HttpHost.h"
@@ -40,6 +46,21 @@ std::string ReadFile(const std::string& path) {
 
 class Http : public ServerTest {
 protected:
+    /// With a certificate of its own for 127.0.0.1, which the game's client is then told to trust.
+    HttpHost::Options Secure() {
+        const std::string certificate = folder.File("certificate.pem");
+        const std::string key = folder.File("key.pem");
+        const std::string command =
+            "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test "
+            "-addext subjectAltName=IP:127.0.0.1 -out '" +
+            certificate + "' -keyout '" + key + "' 2>/dev/null";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        trusted = certificate;
+        return {anyPort.listen, ReadFile(certificate), ReadFile(key)};
+    }
+    void TearDown() override { unsetenv("SSL_CERT_FILE"); }
+    void Trust() const { setenv("SSL_CERT_FILE", trusted.c_str(), 1); }
+
     static void FightBefriendAndTransfer(const Client::Transport& transport) {
         Client ann(transport, "ann");
         Client bob(transport, "bob");
@@ -64,6 +85,7 @@ protected:
     }
 
     const HttpHost::Options anyPort{.listen = "127.0.0.1:0"};
+    std::string trusted;
 };
 
 TEST_F(Http, TwoPlayersFightBefriendAndTransfer) {
@@ -72,22 +94,14 @@ TEST_F(Http, TwoPlayersFightBefriendAndTransfer) {
 }
 
 TEST_F(Http, TheSameOverHttps) {
-    const std::string certificate = folder.File("certificate.pem");
-    const std::string key = folder.File("key.pem");
-    const std::string command =
-        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test "
-        "-addext subjectAltName=IP:127.0.0.1 -out '" +
-        certificate + "' -keyout '" + key + "' 2>/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-
-    const HttpHost host(*server, {anyPort.listen, ReadFile(certificate), ReadFile(key)});
+    const HttpHost::Options secure = Secure();
+    const HttpHost host(*server, secure);
     ASSERT_THAT(host.BaseUrl(), testing::StartsWith("https://"));
     EXPECT_EQ(Fetch(host.BaseUrl() + "/check.php?uid=a&p=2&").status, 0)
         << "an unknown certificate is refused";
-    setenv("SSL_CERT_FILE", certificate.c_str(), 1);
+    Trust();
     FightBefriendAndTransfer(Over(host.BaseUrl()));
-    unsetenv("SSL_CERT_FILE");
-    EXPECT_THROW(HttpHost(*server, {anyPort.listen, ReadFile(certificate), "no key"}), std::runtime_error);
+    EXPECT_THROW(HttpHost(*server, {anyPort.listen, secure.certificate, "no key"}), std::runtime_error);
 }
 
 TEST_F(Http, AnswersNothingButItsEndpoints) {
@@ -120,6 +134,98 @@ TEST_F(Http, TheProgramKeepsWhatItAnsweredThroughAKillAndEndsCleanlyOnSigterm) {
     ServerProcess second(database);
     EXPECT_EQ(Client(Over(second.baseUrl), "ann").Wallet()["g"].AsInt(), 200);
     EXPECT_EQ(second.Stop(SIGTERM), 0);
+}
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+/// A bare connection from a loopback address of its own, such as a flood makes.
+class Socket {
+public:
+    Socket(const char* from, int port) : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET};
+        inet_pton(AF_INET, from, &address.sin_addr);
+        EXPECT_EQ(bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        EXPECT_EQ(connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << errno;
+    }
+    Socket(Socket&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Socket& operator=(Socket&&) = delete;
+    ~Socket() {
+        if (fd_ >= 0) close(fd_);
+    }
+
+    int Release() { return std::exchange(fd_, -1); }
+    void Send(std::string_view bytes) const { send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    /// Whether the host has closed it by now. What it sent before is read and dropped.
+    bool IsClosed() const {
+        char bytes[1 << 12];
+        while (true) {
+            const ssize_t count = recv(fd_, bytes, sizeof bytes, MSG_DONTWAIT);
+            if (count == 0) return true;
+            if (count < 0) return errno != EAGAIN && errno != EWOULDBLOCK;
+        }
+    }
+
+private:
+    int fd_;
+};
+
+int PortOf(const std::string& baseUrl) {
+    return std::stoi(baseUrl.substr(baseUrl.rfind(':') + 1));
+}
+
+/// Over HTTP, and over HTTPS.
+class Crowded : public Http, public testing::WithParamInterface<bool> {
+protected:
+    HttpHost::Options Options() {
+        if (!GetParam()) return anyPort;
+        HttpHost::Options secure = Secure();
+        Trust();
+        return secure;
+    }
+    /// Bytes that begin a request and would go on, or a TLS handshake's first record.
+    std::string Beginning() const {
+        return GetParam() ? std::string("\x16\x03\x01\x02\x00", 5)
+                          : "GET /emho/check.php?uid=a&p=2 HTTP/1.1\r\n";
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Http, Crowded, testing::Bool(),
+                         [](const auto& secure) { return secure.param ? "Https" : "Plain"; });
+
+TEST_P(Crowded, OneAddressHoldsItsShareOfConnectionsAndNoMore) {
+    constexpr int FLOOD = 1100;
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 4 * FLOOD));
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
+
+    const HttpHost host(*server, Options());
+    const int port = PortOf(host.BaseUrl());
+    // Every other one trickles a request, or a handshake, a byte at a time.
+    std::vector<Socket> flood;
+    for (int i = 0; i < FLOOD; ++i) flood.emplace_back("127.0.0.2", port);
+    const std::jthread trickle([&](const std::stop_token& stop) {
+        for (std::size_t sent = 0; !stop.stop_requested(); ++sent) {
+            for (int i = 1; i < FLOOD; i += 2)
+                flood[i].Send(Beginning().substr(sent % Beginning().size(), 1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(Fetch(host.BaseUrl() + "/check.php?uid=a&p=2").status, HTTP_OK);
+    EXPECT_LT(Seconds(Clock::now() - start).count(), 1.0) << "another address is answered at once";
+
+    const auto open =
+        std::count_if(flood.begin(), flood.end(), [](const Socket& each) { return !each.IsClosed(); });
+    EXPECT_EQ(open, HttpHost::CONNECTIONS_PER_ADDRESS);
+    const Socket more("127.0.0.2", port);
+    more.Send("GET /emho/check.php?uid=a&p=2 HTTP/1.1\r\nHost: a\r\n\r\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(more.IsClosed()) << "the flooding address is refused beyond its share";
 }
 
 }  // namespace
