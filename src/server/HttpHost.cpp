@@ -1,15 +1,25 @@
 #include "server/HttpHost.h"
 
+#include <linux/tcp.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <sys/socket.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <cstring>
-#include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Numbers.h"
 #include "platform/Url.h"
+#include "platform/services/HttpClient.h"
 #include "server/Answer.h"
 #include "server/GameServer.h"
 
@@ -19,9 +29,104 @@ namespace {
 constexpr std::string_view ROOT = "/emho";
 constexpr int THREADS = 4;
 constexpr int MAX_CONNECTIONS = 1000;
+/// Silence between two requests of a kept connection, or while a reply is read.
 constexpr int IDLE_SECONDS = 30;
-/// The whole address must fit, and a late game's cloud save makes one of 300 kB.
+/// The whole address must fit, and a late game's cloud save makes one of 400 kB.
 constexpr int MEMORY_PER_CONNECTION = 1 << 20;
+/// Past its grace, a request must have come at 64 kbit/s, a poor mobile link, and so a cloud save of 400 kB
+/// has 55 s. None has longer than the game waits for its answer.
+constexpr double SLOWEST_BYTES_A_SECOND = 8'000;
+constexpr double LONGEST_REQUEST_SECONDS = HttpClient::TIMEOUT_SECONDS;
+constexpr std::chrono::milliseconds WATCH_INTERVAL{250};
+
+}  // namespace
+
+/// Closes the connections that are too slow to send their requests. The library's own timer counts only
+/// silence, which a byte now and then keeps away, and it never starts before a TLS handshake.
+class ConnectionWatch {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    /// A connection, from its start to its end. Its own thread moves it on, and the watch when the next
+    /// request begins.
+    struct Link {
+        enum Phase { READING, ANSWERING, WAITING };
+        int socket = -1;
+        /// It reads from the start, and then from the first byte that follows a reply.
+        std::atomic<Phase> phase = READING;
+        std::atomic<std::uint64_t> bytesBefore = 0;
+        /// The watch's own.
+        Clock::time_point since = Clock::now();
+        bool bCut = false;
+
+        /// Its request has come whole.
+        void Read() { phase = ANSWERING; }
+        /// It has answered, and the next request may come.
+        void Answered() {
+            bytesBefore = Received(socket);
+            phase = WAITING;
+        }
+    };
+
+    ConnectionWatch() : thread_([this](const std::stop_token& stop) { Run(stop); }) {}
+
+    Link* Open(int socket) {
+        auto link = std::make_unique<Link>();
+        link->socket = socket;
+        const std::lock_guard lock(mutex_);
+        return links_.emplace(link.get(), std::move(link)).first->first;
+    }
+    void Close(Link* link) {
+        const std::lock_guard lock(mutex_);
+        links_.erase(link);
+    }
+
+private:
+    /// What has reached the socket, counted by the system whether or not the library has read it yet.
+    static std::uint64_t Received(int socket) {
+        tcp_info info{};
+        socklen_t size = sizeof info;
+        if (getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0) return 0;
+        return info.tcpi_bytes_received;
+    }
+
+    void Run(const std::stop_token& stop) {
+        std::unique_lock lock(mutex_);
+        while (!tick_.wait_for(lock, stop, WATCH_INTERVAL, [&] { return stop.stop_requested(); })) {
+            const Clock::time_point now = Clock::now();
+            for (const auto& [key, link] : links_) Check(*link, now);
+        }
+    }
+
+    static void Check(Link& link, Clock::time_point now) {
+        Link::Phase phase = link.phase;
+        if (link.bCut || phase == Link::ANSWERING) return;
+        const std::uint64_t received = Received(link.socket);
+        const std::uint64_t before = link.bytesBefore;
+        // Between requests, the library's own timer ends a silent connection.
+        if (phase == Link::WAITING) {
+            if (received > before && link.phase.compare_exchange_strong(phase, Link::READING))
+                link.since = now;
+            return;
+        }
+        const double allowed = std::min(
+            HttpHost::GRACE_SECONDS + static_cast<double>(received - before) / SLOWEST_BYTES_A_SECOND,
+            LONGEST_REQUEST_SECONDS);
+        if (std::chrono::duration<double>(now - link.since).count() > allowed) {
+            // The library finds the connection ended and closes it, and it tells of that before it lets the
+            // socket go, so that the number cannot be another connection's by now.
+            shutdown(link.socket, SHUT_RDWR);
+            link.bCut = true;
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable_any tick_;
+    std::unordered_map<Link*, std::unique_ptr<Link>> links_;
+    std::jthread thread_;
+};
+
+namespace {
 
 /// A request while it is being read.
 struct Incoming {
@@ -34,10 +139,26 @@ void* OnAddress(void* /*context*/, const char* address, MHD_Connection* /*connec
     return new Incoming{address ? address : ""};
 }
 
-void OnFinished(void* /*context*/, MHD_Connection* /*connection*/, void** incoming,
+ConnectionWatch::Link& LinkOf(MHD_Connection* connection) {
+    return *static_cast<ConnectionWatch::Link*>(
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
+}
+
+void OnConnection(void* watch, MHD_Connection* connection, void** link, MHD_ConnectionNotificationCode what) {
+    auto& connections = *static_cast<ConnectionWatch*>(watch);
+    if (what == MHD_CONNECTION_NOTIFY_STARTED) {
+        *link = connections.Open(
+            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
+    } else {
+        connections.Close(static_cast<ConnectionWatch::Link*>(*link));
+    }
+}
+
+void OnFinished(void* /*context*/, MHD_Connection* connection, void** incoming,
                 MHD_RequestTerminationCode /*why*/) {
     delete static_cast<Incoming*>(*incoming);
     *incoming = nullptr;
+    LinkOf(connection).Answered();
 }
 
 std::string PeerOf(MHD_Connection* connection) {
@@ -50,6 +171,7 @@ std::string PeerOf(MHD_Connection* connection) {
 }
 
 MHD_Result Send(MHD_Connection* connection, Reply reply) {
+    LinkOf(connection).Read();
     MHD_Response* response =
         MHD_create_response_from_buffer(reply.body.size(), reply.body.data(), MHD_RESPMEM_MUST_COPY);
     if (!response) return MHD_NO;
@@ -100,7 +222,8 @@ Address Resolve(const std::string& listen) {
 
 }  // namespace
 
-HttpHost::HttpHost(GameServer& server, Options options) : options_(std::move(options)) {
+HttpHost::HttpHost(GameServer& server, Options options)
+    : options_(std::move(options)), watch_(std::make_unique<ConnectionWatch>()) {
     const Address address = Resolve(options_.listen);
     const bool bSecure = !options_.certificate.empty() || !options_.key.empty();
 
@@ -110,7 +233,7 @@ HttpHost::HttpHost(GameServer& server, Options options) : options_(std::move(opt
         {MHD_OPTION_SOCK_ADDR, 0, address->ai_addr},
         {MHD_OPTION_THREAD_POOL_SIZE, THREADS},
         {MHD_OPTION_CONNECTION_LIMIT, MAX_CONNECTIONS},
-        {MHD_OPTION_PER_IP_CONNECTION_LIMIT, HttpHost::CONNECTIONS_PER_ADDRESS},
+        {MHD_OPTION_PER_IP_CONNECTION_LIMIT, CONNECTIONS_PER_ADDRESS},
         {MHD_OPTION_CONNECTION_TIMEOUT, IDLE_SECONDS},
         {MHD_OPTION_CONNECTION_MEMORY_LIMIT, MEMORY_PER_CONNECTION},
     };
@@ -123,7 +246,8 @@ HttpHost::HttpHost(GameServer& server, Options options) : options_(std::move(opt
 
     daemon_ = MHD_start_daemon(flags, 0, nullptr, nullptr, OnRequest, &server, MHD_OPTION_ARRAY,
                                settings.data(), MHD_OPTION_URI_LOG_CALLBACK, OnAddress, nullptr,
-                               MHD_OPTION_NOTIFY_COMPLETED, OnFinished, nullptr, MHD_OPTION_END);
+                               MHD_OPTION_NOTIFY_COMPLETED, OnFinished, nullptr, MHD_OPTION_NOTIFY_CONNECTION,
+                               OnConnection, watch_.get(), MHD_OPTION_END);
     if (!daemon_) {
         throw std::runtime_error("cannot listen on " + options_.listen +
                                  (bSecure ? " with this certificate and key" : ""));
@@ -135,6 +259,7 @@ HttpHost::HttpHost(GameServer& server, Options options) : options_(std::move(opt
 }
 
 HttpHost::~HttpHost() {
+    // The connections end first, and with them their links.
     MHD_stop_daemon(daemon_);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 struct MHD_Daemon;
@@ -7,10 +8,11 @@ struct MHD_Daemon;
 namespace ember::server {
 
 class GameServer;
+class ConnectionWatch;
 
 /// Serves a game server at /emho/<endpoint>, on threads of its own, for as long as it lives.
 /// It logs nothing, since every address holds a token. One network address may hold a share of its
-/// connections only.
+/// connections only, and a connection that is slow to send its request is closed.
 class HttpHost {
 public:
     struct Options {
@@ -32,9 +34,13 @@ public:
 
     /// How many connections one network address may hold at once.
     static constexpr int CONNECTIONS_PER_ADDRESS = 64;
+    /// How long a connection has from its start, and a further request from its first byte, to send the
+    /// request. Beyond that the request must keep coming at the pace of a poor mobile link.
+    static constexpr double GRACE_SECONDS = 5;
 
 private:
     Options options_;
+    std::unique_ptr<ConnectionWatch> watch_;
     MHD_Daemon* daemon_ = nullptr;
     std::string baseUrl_;
 };

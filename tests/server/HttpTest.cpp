@@ -172,6 +172,58 @@ private:
     int fd_;
 };
 
+/// Carries connections to a port, and what the client sends at the given pace only, as a slow link does.
+class SlowLink {
+public:
+    SlowLink(int hostPort, int bytesASecond) : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), size), 0);
+        listen(listener_, 8);
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+        port = ntohs(address.sin_port);
+        accepting_ = std::jthread([=, this] {
+            for (int client; (client = accept(listener_, nullptr, nullptr)) >= 0;) {
+                const int host = Socket("127.0.0.1", hostPort).Release();
+                sockets_.insert(sockets_.end(), {client, host});
+                pumps_.emplace_back([=] { Pump(client, host, bytesASecond); });
+                pumps_.emplace_back([=] { Pump(host, client, 0); });
+            }
+        });
+    }
+    ~SlowLink() {
+        shutdown(listener_, SHUT_RDWR);
+        accepting_.join();
+        for (const int each : sockets_) shutdown(each, SHUT_RDWR);
+        pumps_.clear();
+        for (const int each : sockets_) close(each);
+        close(listener_);
+    }
+
+    int port = 0;
+
+private:
+    /// At 0 bytes a second, as fast as it comes.
+    static void Pump(int from, int to, int bytesASecond) {
+        constexpr int STEPS_A_SECOND = 20;
+        std::vector<char> bytes(bytesASecond > 0 ? bytesASecond / STEPS_A_SECOND : 1 << 16);
+        const Clock::time_point start = Clock::now();
+        double carried = 0;
+        for (ssize_t count; (count = recv(from, bytes.data(), bytes.size(), 0)) > 0;) {
+            send(to, bytes.data(), static_cast<std::size_t>(count), MSG_NOSIGNAL);
+            carried += static_cast<double>(count);
+            if (bytesASecond > 0) std::this_thread::sleep_until(start + Seconds(carried / bytesASecond));
+        }
+        shutdown(to, SHUT_WR);
+    }
+
+    int listener_;
+    std::vector<int> sockets_;
+    std::vector<std::jthread> pumps_;
+    std::jthread accepting_;
+};
+
 int PortOf(const std::string& baseUrl) {
     return std::stoi(baseUrl.substr(baseUrl.rfind(':') + 1));
 }
@@ -226,6 +278,50 @@ TEST_P(Crowded, OneAddressHoldsItsShareOfConnectionsAndNoMore) {
     more.Send("GET /emho/check.php?uid=a&p=2 HTTP/1.1\r\nHost: a\r\n\r\n");
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_TRUE(more.IsClosed()) << "the flooding address is refused beyond its share";
+}
+
+TEST_P(Crowded, ClosesAConnectionThatIsSlowToSendItsRequest) {
+    struct Case {
+        const char* what;
+        std::string sent;
+        bool bTrickles;
+        bool bCloses;
+    };
+    const std::string request = "GET /emho/check.php?uid=a&p=2 HTTP/1.1\r\nHost: a\r\n\r\n";
+    std::vector<Case> cases = {{"silent", "", false, true}, {"trickling", "", true, true}};
+    if (!GetParam()) {
+        cases.push_back({"quiet after its answer", request, false, false});
+        cases.push_back({"trickling after its answer", request, true, true});
+    }
+
+    const HttpHost host(*server, Options());
+    std::vector<Socket> sockets;
+    for (const Case& each : cases) sockets.emplace_back("127.0.0.1", PortOf(host.BaseUrl())).Send(each.sent);
+    const auto end = Clock::now() + Seconds(HttpHost::GRACE_SECONDS + 3);
+    std::vector<bool> closed(cases.size());
+    for (std::size_t sent = 0; Clock::now() < end; ++sent) {
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            closed[i] = closed[i] || sockets[i].IsClosed();
+            if (cases[i].bTrickles) sockets[i].Send(Beginning().substr(sent % Beginning().size(), 1));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(bool{closed[i]}, cases[i].bCloses) << cases[i].what;
+}
+
+TEST_P(Crowded, TakesALateGamesCloudSaveOverASlowLink) {
+    constexpr int LINK_BYTES_A_SECOND = 48'000;
+    const HttpHost host(*server, Options());
+    const SlowLink link(PortOf(host.BaseUrl()), LINK_BYTES_A_SECOND);
+    const std::string baseUrl =
+        host.BaseUrl().substr(0, host.BaseUrl().rfind(':') + 1) + std::to_string(link.port) + "/emho";
+    Client ann(Over(baseUrl), "ann");
+
+    // Every colon travels as three characters: 400 kB of address, which takes more than 8 s.
+    const std::string save = Json::Object().Set("sd0", std::string(133'000, ':')).ToString();
+    EXPECT_EQ(ann.Send("save.php", {{"d", save}}).status, HTTP_OK);
+    EXPECT_TRUE(ann.Send("load.php").body == save);
 }
 
 }  // namespace
