@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
@@ -33,6 +34,11 @@ constexpr int MAX_CONNECTIONS = 1000;
 constexpr int IDLE_SECONDS = 30;
 /// The whole address must fit, and a late game's cloud save makes one of 400 kB.
 constexpr int MEMORY_PER_CONNECTION = 1 << 20;
+/// The library keeps a record of each parameter in what the address leaves of the connection's memory, and
+/// where they do not fit, it neither answers nor reads on. The game sends fewer than ten.
+constexpr std::size_t MOST_PARAMETERS = 100;
+constexpr std::size_t LONGEST_ADDRESS = MEMORY_PER_CONNECTION / 4 * 3;
+
 /// Past its grace, a request must have come at 64 kbit/s, a poor mobile link, and so a cloud save of 400 kB
 /// has 55 s. None has longer than the game waits for its answer.
 constexpr double SLOWEST_BYTES_A_SECOND = 8'000;
@@ -132,11 +138,26 @@ namespace {
 struct Incoming {
     std::string address;
     bool bHeadersSeen = false;
+    /// Set when the address is refused before the library takes it apart.
+    std::optional<Reply> refusal;
 };
 
 /// Keeps the address as it was sent, before the library takes it apart by rules of its own.
 void* OnAddress(void* /*context*/, const char* address, MHD_Connection* /*connection*/) {
-    return new Incoming{address ? address : ""};
+    auto* incoming = new Incoming{address ? address : ""};
+    const std::string& text = incoming->address;
+    const std::size_t query = text.find('?');
+    if (query == std::string::npos) return incoming;
+    if (text.size() > LONGEST_ADDRESS) {
+        incoming->refusal = ErrorReply(HTTP_URI_TOO_LONG, "The request is too long.");
+    } else if (static_cast<std::size_t>(std::count(text.begin() + query, text.end(), '&')) + 1 >
+               MOST_PARAMETERS) {
+        incoming->refusal = ErrorReply(HTTP_BAD_REQUEST, "The request has too many parameters.");
+    }
+    // The library takes the query apart right after this, where the address lies in its own memory, and
+    // never answers when the parameters do not fit. So it is left an empty query; the address is kept above.
+    if (incoming->refusal) const_cast<char*>(address)[query + 1] = '\0';
+    return incoming;
 }
 
 ConnectionWatch::Link& LinkOf(MHD_Connection* connection) {
@@ -194,6 +215,7 @@ MHD_Result OnRequest(void* server, MHD_Connection* connection, const char* /*url
         *bodySize = 0;
         return MHD_YES;
     }
+    if (incoming.refusal) return Send(connection, *incoming.refusal);
 
     const std::string_view path = std::string_view(incoming.address).substr(0, incoming.address.find('?'));
     const bool bOurs = path.starts_with(ROOT) && path.substr(ROOT.size()).starts_with('/');

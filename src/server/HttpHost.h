@@ -10,6 +10,10 @@ namespace ember::server {
 class GameServer;
 class ConnectionWatch;
 
+/// What the host answers by itself, before the game server sees the request.
+inline constexpr int HTTP_BAD_REQUEST = 400;
+inline constexpr int HTTP_URI_TOO_LONG = 414;
+
 /// Serves a game server at /emho/<endpoint>, on threads of its own, for as long as it lives.
 /// It logs nothing, since every address holds a token. One network address may hold a share of its
 /// connections only, and a connection that is slow to send its request is closed.

@@ -324,5 +324,32 @@ TEST_P(Crowded, TakesALateGamesCloudSaveOverASlowLink) {
     EXPECT_TRUE(ann.Send("load.php").body == save);
 }
 
+TEST_P(Crowded, RefusesAtOnceWhatItCannotTakeApart) {
+    const HttpHost host(*server, Options());
+    const auto repeated = [](int times, const std::string& text) {
+        std::string all;
+        for (int i = 0; i < times; ++i) all += text;
+        return all;
+    };
+    const struct {
+        std::string more;
+        int status;
+        std::string error;
+    } cases[] = {
+        {repeated(20'000, "&a=1"), HTTP_BAD_REQUEST, "The request has too many parameters."},
+        // Few parameters, but with so long an address that their records would not fit beside it.
+        {repeated(50, "&a=1") + "&d=" + std::string(1'046'000, 'x'), HTTP_URI_TOO_LONG,
+         "The request is too long."},
+        {repeated(50, "&a=1"), HTTP_OK, ""},
+    };
+    for (const auto& each : cases) {
+        const Reply reply = Fetch(host.BaseUrl() + "/check.php?uid=a&p=2" + each.more);
+        EXPECT_EQ(reply.status, each.status) << each.more.size();
+        if (reply.status != HTTP_OK) {
+            EXPECT_EQ(Json::Parse(reply.body)["error"].Text(), each.error);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ember::server
