@@ -180,8 +180,10 @@ public:
 
     int GetTotalHeroes() const override { return static_cast<int>(heroXpLevels.size()); }
     double GetHeroXp(int heroID) const override { return heroXpLevels.Get(heroID); }
-    void AddHeroXp(int heroID, double xp) { heroXpLevels[heroID] += xp; }
-    void SetHeroXp(int heroID, int xp) { heroXpLevels[heroID] = xp; }
+    /// Both recalculate the totals, without saving: a hero's level counts towards the power of its team and
+    /// of the passive heroes.
+    void AddHeroXp(int heroID, double xp);
+    void SetHeroXp(int heroID, int xp);
     TeamData& GetTeamData() override { return teamData; }
     /// The powers and the team, as the server is told: "1234:56:59:3:0:0:0:0:0:0".
     std::string GetPvpTeamDataString() const;

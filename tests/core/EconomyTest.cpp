@@ -65,6 +65,28 @@ TEST_F(EconomyTest, EveryKindOfBonusReachesTheTotals) {
     EXPECT_EQ(Game().GetPvpTeamDataString(), "83288:1907:77:3:78:4:72:3:35:1");
 }
 
+TEST_F(EconomyTest, AHerosExperienceReachesThePowersAtOnce) {
+    // Gareth and Bellatrix add attack power whether or not they are in the team, as Calysta adds spy power.
+    Boot(Settled({{"hxl", R"({"1":"1", "3":"1", "10":"1"})"}}));
+    Game().AddSurvivor({.survivorID = Game().GetNextSurvivorID(0),
+                        .classID = SurvivorData::CLASS_SCAVENGER,
+                        .level = 31,
+                        .statSP = 51});
+    const double attack = Game().GetTotalAttackPower();
+    const double spy = Game().GetTotalSpyPower();
+    // From a pack, and from the server's count.
+    Game().AddHeroXp(3, 30);
+    Game().SetHeroXp(10, 30);
+    Game().AddHeroXp(1, 30);
+    EXPECT_GT(Game().GetTotalAttackPower(), attack);
+    EXPECT_GT(Game().GetTotalSpyPower(), spy);
+    const double raised[] = {Game().GetTotalAttackPower(), Game().GetTotalSpyPower()};
+    Game().SaveData();
+    Boot();
+    EXPECT_EQ(Game().GetTotalAttackPower(), raised[0]);
+    EXPECT_EQ(Game().GetTotalSpyPower(), raised[1]);
+}
+
 TEST_F(EconomyTest, ASurvivorsYieldFollowsTheLootAtOnce) {
     Boot(Settled());
     const double before = Game().GetSurvivorFoodPerMinute("0:1");

@@ -46,6 +46,16 @@ void MainThread::AddLoot(int lootID, double amount, bool bRecalculate) {
     if (bRecalculate) Recalculate();
 }
 
+void MainThread::AddHeroXp(int heroID, double xp) {
+    heroXpLevels[heroID] += xp;
+    Recalculate(false);
+}
+
+void MainThread::SetHeroXp(int heroID, int xp) {
+    heroXpLevels[heroID] = xp;
+    Recalculate(false);
+}
+
 void MainThread::RecycleTrophy(int trophyID) {
     const int level = GetTrophyLevel(trophyID);
     if (level <= 0) return;
