@@ -1,11 +1,15 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <functional>
+#include <future>
 #include <map>
 
 #include "backend/storage/HomeFolder.h"
@@ -35,6 +39,27 @@ void ForkUntilReady(const std::function<void(const std::function<void()>& ready)
     char none = 0;
     ASSERT_EQ(read(readiness[0], &none, 1), 0);
     close(readiness[0]);
+}
+
+/// Forks a process that runs `child`, and returns what the child has said by the time it is ready, which is
+/// when the test may go on.
+std::string ForkUntilSaid(const std::function<std::string()>& child, pid_t& pid) {
+    int said[2];
+    EXPECT_EQ(pipe(said), 0);
+    pid = fork();
+    if (pid == 0) {
+        close(said[0]);
+        const std::string words = child();
+        EXPECT_EQ(write(said[1], words.data(), words.size()), std::ssize(words));
+        close(said[1]);
+        pause();
+    }
+    close(said[1]);
+    std::string words;
+    char buffer[256];
+    for (ssize_t got = 0; (got = read(said[0], buffer, sizeof buffer)) > 0;) words.append(buffer, got);
+    close(said[0]);
+    return words;
 }
 
 void KillNow(pid_t pid) {
@@ -150,6 +175,68 @@ TEST_F(Storage, AFailedFlushIsReportedOnceAndGoesWithTheNext) {
     EXPECT_EQ(settings.Get("big"), bigger);
     EXPECT_EQ(settings.Get("gone"), std::nullopt);
     EXPECT_EQ(settings.Get("old"), "1");
+}
+
+/// Every key in the file, read apart from the game.
+std::map<std::string, std::string> OnTheDisk(const std::string& path) {
+    std::map<std::string, std::string> values;
+    const SqliteSettings settings(path);
+    for (const char* key : {"w", "x", "y", "z", "v"}) {
+        if (const auto value = settings.Get(key)) values[key] = *value;
+    }
+    return values;
+}
+
+TEST_F(Storage, AFlushDuringAFailedCommitWaitsForItAndARemovalStaysRemoved) {
+    Store("w", "0");
+    using Values = std::map<std::string, std::string>;
+    const struct {
+        bool bThirdFlush;
+        Values onTheDisk;
+    } cases[] = {
+        // The second flush alone would leave w as it was, beside its own changes.
+        {false, {{"w", "0"}}},
+        // Once the disk takes them, the two go with the third; x was removed by the second.
+        {true, {{"w", "1"}, {"y", "2"}, {"z", "2"}, {"v", "3"}}},
+    };
+    for (const auto& [bThirdFlush, onTheDisk] : cases) {
+        SCOPED_TRACE(bThirdFlush);
+        pid_t game = 0;
+        const std::string said = ForkUntilSaid(
+            [&] {
+                SqliteSettings settings(path);
+                std::promise<void> committing;
+                std::promise<void> flushed;
+                int commits = 0;
+                settings.SetTrouble([&] {
+                    if (++commits > 1) return;
+                    committing.set_value();
+                    flushed.get_future().wait();
+                    throw std::runtime_error("database or disk is full");
+                });
+                settings.Set("w", "1");
+                settings.Set("x", "1");
+                settings.Set("y", "1");
+                settings.Flush();
+                committing.get_future().wait();
+                settings.Set("x", std::nullopt);
+                settings.Set("y", "2");
+                settings.Set("z", "2");
+                settings.Flush();
+                flushed.set_value();
+                std::string stored = std::to_string(settings.WaitUntilStored());
+                if (bThirdFlush) {
+                    settings.Set("v", "3");
+                    settings.Flush();
+                    stored += std::to_string(settings.WaitUntilStored());
+                }
+                return stored;
+            },
+            game);
+        KillNow(game);
+        EXPECT_EQ(said, bThirdFlush ? "01" : "0");
+        EXPECT_EQ(OnTheDisk(path), onTheDisk);
+    }
 }
 
 TEST_F(Storage, FlushesReachTheFileInOrderAndAllOfThemBeforeItCloses) {

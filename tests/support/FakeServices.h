@@ -36,6 +36,8 @@ struct FakeSettings final : Settings {
     /// A flush here is stored at once; this says whether the game has since waited for it, as it must
     /// before it relies on a real one being on the disk.
     bool bWaitedFor = true;
+    /// Flushes fail, as on a full disk, and a restart finds what was flushed before.
+    bool bDiskFails = false;
 
     std::optional<std::string> Get(const std::string& key) const override {
         const auto found = values.find(key);
@@ -49,12 +51,15 @@ struct FakeSettings final : Settings {
         }
     }
     void Flush() override {
-        flushed = values;
+        if (!bDiskFails) flushed = values;
         ++flushCount;
         bWaitedFor = false;
         if (onFlush) onFlush();
     }
-    void WaitUntilStored() override { bWaitedFor = true; }
+    bool WaitUntilStored() override {
+        bWaitedFor = true;
+        return !bDiskFails;
+    }
     void KeepCopy() override { copies.push_back(flushed); }
 
     /// Loses what was not flushed.

@@ -14,20 +14,53 @@
 
 namespace ember {
 
+namespace {
+
+/// What SQLite said, and whether it means that the file is not a sound database.
+struct Failure : std::runtime_error {
+    Failure(const char* what, int result) : std::runtime_error(what), bDamaged(IsDamage(result)) {}
+    static bool IsDamage(int result) {
+        const int primary = result & 0xff;
+        return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+    }
+    bool bDamaged;
+};
+
+/// A file name as SQLite reads it in a URI.
+std::string UriPath(const std::string& path) {
+    std::string escaped;
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            constexpr const char* DIGITS = "0123456789abcdef";
+            escaped += {'%', DIGITS[(c >> 4) & 0xf], DIGITS[c & 0xf]};
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+}  // namespace
+
 /// The open file. Every failure throws; closing it rolls back whatever was under way.
 class SqliteSettings::Database {
 public:
     using Values = std::map<std::string, std::string>;
 
-    explicit Database(const std::string& path) {
+    /// `bOnlyRead` reads a file that cannot be written, nor anything made beside it, as it stands, its log
+    /// included: nothing else may write it meanwhile.
+    explicit Database(const std::string& path, bool bOnlyRead = false) {
         sqlite3* opened = nullptr;
-        const int result = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+        const int result = bOnlyRead
+                               ? sqlite3_open_v2(("file:" + UriPath(path) + "?mode=ro&immutable=1").c_str(),
+                                                 &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                               : sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
         connection_.reset(opened);
         Check(result);
         // Until the file has proved sound, closing it must leave it as it was found.
         CheckpointOnClose(false);
         // With no shared-memory file to make, a full disk cannot keep the settings from being read.
-        Run("PRAGMA locking_mode = EXCLUSIVE");
+        if (!bOnlyRead) Run("PRAGMA locking_mode = EXCLUSIVE");
     }
 
     Values Read() {
@@ -68,7 +101,7 @@ private:
         store_ = Prepare("INSERT OR REPLACE INTO settings VALUES (?, ?)");
     }
     void Check(int result) const {
-        if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(connection_.get()));
+        if (result != SQLITE_OK) throw Failure(sqlite3_errmsg(connection_.get()), result);
     }
     void CheckpointOnClose(bool bOn) {
         sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, bOn ? 0 : 1, nullptr);
@@ -111,9 +144,13 @@ SqliteSettings::SqliteSettings(std::string path) : path_(std::move(path)) {
         try {
             database_ = std::make_unique<Database>(path_);
             values_ = database_->Read();
-        } catch (const std::runtime_error& error) {
+        } catch (const Failure& error) {
             database_.reset();
-            MoveAside(error.what());
+            if (error.bDamaged) {
+                MoveAside(error.what());
+            } else {
+                ReadOnly(error.what());
+            }
         }
     }
     if (!bBlocked_) writer_ = std::thread(&SqliteSettings::CommitBatches, this);
@@ -156,20 +193,24 @@ void SqliteSettings::Flush() {
     if (std::exchange(bHandAll_, false)) {
         for (const auto& [key, value] : values_) unflushed_.insert(key);
     }
-    if (unflushed_.empty() && failed_.empty()) return;
+    if (unflushed_.empty() && !bStalled_) return;
     for (const std::string& key : unflushed_) {
         const auto found = values_.find(key);
         handed_[key] = found == values_.end() ? std::nullopt : std::optional(found->second);
     }
     unflushed_.clear();
-    // What failed is older than anything handed over since, and goes only where that has no value.
-    handed_.merge(failed_);
-    failed_.clear();
+    bStalled_ = false;
     changed_.notify_all();
 }
 
-void SqliteSettings::WaitUntilStored() {
+bool SqliteSettings::WaitUntilStored() {
     const auto idle = Idle();
+    return !bBlocked_ && handed_.empty();
+}
+
+void SqliteSettings::SetTrouble(std::function<void()> trouble) {
+    const std::scoped_lock lock(mutex_);
+    trouble_ = std::move(trouble);
 }
 
 void SqliteSettings::KeepCopy() {
@@ -189,32 +230,36 @@ void SqliteSettings::KeepCopy() {
 
 std::unique_lock<std::mutex> SqliteSettings::Idle() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return handed_.empty() && !bCommitting_; });
+    changed_.wait(lock, [this] { return (handed_.empty() || bStalled_) && !bCommitting_; });
     return lock;
 }
 
 void SqliteSettings::CommitBatches() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [this] { return !handed_.empty() || bClosing_; });
-        if (handed_.empty()) return;
+        changed_.wait(lock, [this] { return (!handed_.empty() && !bStalled_) || bClosing_; });
+        // Closing: what could not be stored stays unstored.
+        if (handed_.empty() || bStalled_) return;
         Batch batch = std::exchange(handed_, {});
+        const std::function<void()> trouble = trouble_;
         bCommitting_ = true;
         lock.unlock();
-        const bool bCommitted = Commit(batch);
+        const bool bCommitted = Commit(batch, trouble);
         lock.lock();
         bCommitting_ = false;
         if (!bCommitted) {
-            batch.merge(failed_);
-            failed_ = std::move(batch);
+            // Whatever was flushed during the commit is newer, a removal included, and wins.
+            handed_.merge(batch);
+            bStalled_ = true;
             bHandAll_ = true;
         }
         changed_.notify_all();
     }
 }
 
-bool SqliteSettings::Commit(const Batch& batch) {
+bool SqliteSettings::Commit(const Batch& batch, const std::function<void()>& trouble) {
     try {
+        if (trouble) trouble();
         if (!database_) {
             PrivateFiles::Touch(path_);
             database_ = std::make_unique<Database>(path_);
@@ -228,6 +273,17 @@ bool SqliteSettings::Commit(const Batch& batch) {
         // The next commit starts afresh.
         database_.reset();
         return false;
+    }
+}
+
+void SqliteSettings::ReadOnly(const std::string& why) {
+    // A file that can be read but not written is played, and saving is tried as on a full disk.
+    try {
+        values_ = Database(path_, true).Read();
+    } catch (const Failure& error) {
+        if (error.bDamaged) return MoveAside(error.what());
+        bBlocked_ = true;
+        Report("cannot read " + path_ + " (" + why + "); nothing will be saved");
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -19,7 +20,8 @@ namespace ember {
 /// memory.
 class SqliteSettings final : public Settings {
 public:
-    /// An unreadable file is moved aside. A missing one is made by the first flush.
+    /// A file that is not a sound database is moved aside; one that can be read but not written is read, and
+    /// each flush tries to write it. A missing one is made by the first flush.
     explicit SqliteSettings(std::string path);
     ~SqliteSettings() override;
 
@@ -27,21 +29,27 @@ public:
     bool Holds(const std::string& key, std::string_view text) const override;
     void Set(const std::string& key, std::optional<std::string> value) override;
     void Flush() override;
-    void WaitUntilStored() override;
+    bool WaitUntilStored() override;
     void KeepCopy() override;
+
+    /// Runs on the writer's thread before each commit; whatever std::runtime_error it throws fails that
+    /// commit as a full disk would. For tests of a disk in trouble.
+    void SetTrouble(std::function<void()> trouble);
 
 private:
     class Database;
     /// Changes by key; no value removes the key.
     using Batch = std::map<std::string, std::optional<std::string>>;
 
+    /// After a failure that does not say that the file is damaged.
+    void ReadOnly(const std::string& why);
     void MoveAside(const std::string& why);
     /// Holds the lock once the writer has committed all that was handed over.
     std::unique_lock<std::mutex> Idle();
     /// The writer's thread.
     void CommitBatches();
     /// False when it failed, which it has reported if it is the first failure in a row.
-    bool Commit(const Batch& batch);
+    bool Commit(const Batch& batch, const std::function<void()>& trouble);
 
     std::string path_;
     std::map<std::string, std::string> values_;
@@ -52,12 +60,15 @@ private:
     /// Guards everything below but the writer's own fields.
     std::mutex mutex_;
     std::condition_variable changed_;
-    /// Flushed and not yet taken by the writer: the changes of every flush since it last took them.
+    /// Flushed and not yet on the disk: the changes of every flush since the writer last committed, each key
+    /// with its newest value. What a commit failed to store comes back here under what was flushed meanwhile,
+    /// so that a later flush never reaches the disk before an earlier one.
     Batch handed_;
-    /// What the writer failed to commit, which goes with the next flush unless that has a newer value.
-    Batch failed_;
+    /// The last commit failed: the writer waits for the next flush to try again, with everything.
+    bool bStalled_ = false;
     /// The file may have gone with a failure, so the next flush hands over every value.
     bool bHandAll_ = false;
+    std::function<void()> trouble_;
     bool bCommitting_ = false;
     bool bClosing_ = false;
     /// Only while the writer is idle, or on its thread.

@@ -22,8 +22,8 @@ public:
     /// Stores everything set so far, all or nothing, and may return before it is on the disk: flushes reach
     /// it in order. What a failed flush held goes with the next.
     virtual void Flush() = 0;
-    /// Returns once every earlier flush is on the disk, or has failed.
-    virtual void WaitUntilStored() = 0;
+    /// Returns once every earlier flush is on the disk, or has failed: true when they are all on it.
+    virtual bool WaitUntilStored() = 0;
     /// Keeps a copy of the settings as last flushed beside them: call it before a load drops anything.
     virtual void KeepCopy() = 0;
 };
