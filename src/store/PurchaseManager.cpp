@@ -74,10 +74,10 @@ void PurchaseManager::ProcessPurchase(const StorePurchase& purchase) {
         IapData::Process(itemID, purchase.receipt);
         if (const OnActionSuccess callback = onActionSuccess) callback();
     }
-    // Last, once the receipt is on the disk: a game that dies before this gets the purchase again at its next
-    // start.
-    Engine::Current().GetServices().settings.WaitUntilStored();
-    Engine::Current().GetServices().store.CompletePurchase(purchase);
+    // Last, once the receipt is on the disk: a game that dies before this, or whose disk would not take the
+    // receipt, gets the purchase again at its next start.
+    if (Engine::Current().GetServices().settings.WaitUntilStored())
+        Engine::Current().GetServices().store.CompletePurchase(purchase);
 }
 
 void PurchaseManager::OnPurchaseFailed(const std::string& /*productID*/, PurchaseFailure reason) {

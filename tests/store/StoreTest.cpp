@@ -76,6 +76,20 @@ TEST_F(PurchaseManagerTest, APurchaseIsCompletedOnlyOnceItsReceiptIsOnTheDisk) {
     EXPECT_TRUE(bStoredFirst);
 }
 
+TEST_F(PurchaseManagerTest, APurchaseWhoseReceiptTheDiskWouldNotTakeStaysWithTheStore) {
+    Launch();
+    fakes.settings.bDiskFails = true;
+    Buy(1);
+    fakes.store.Deliver({product, "receipt"});
+    EXPECT_EQ(Heard(), "bought");
+    EXPECT_EQ(fakes.store.pending.size(), 1U);
+
+    // The store hands it over again, as it does at the next start.
+    fakes.settings.bDiskFails = false;
+    fakes.store.Initialize(fakes.store.products, fakes.store.listener);
+    EXPECT_TRUE(fakes.store.pending.empty());
+}
+
 class VideoAdTest : public StageTest {
 protected:
     void Show(const std::string& who) {

@@ -108,10 +108,13 @@ void StandInStore::CompletePurchase(const StorePurchase& purchase) {
 void StandInStore::Sell(const std::string& productId) {
     const std::string receipt =
         Json::Object().Set("product", productId).Set("order", RandomHex(ORDER_DIGITS)).ToString();
-    std::vector<std::string> receipts = PendingReceipts();
+    const std::vector<std::string> before = PendingReceipts();
+    std::vector<std::string> receipts = before;
     receipts.push_back(receipt);
-    SetPendingReceipts(receipts);
-    Deliver(receipt);
+    if (SetPendingReceipts(receipts)) return Deliver(receipt);
+    // A sale that the ledger would not take is not made, and must not turn up once the disk takes it.
+    SetPendingReceipts(before);
+    Fail(productId, PurchaseFailure::Unknown);
 }
 
 void StandInStore::Deliver(const std::string& receipt) const {
@@ -128,11 +131,11 @@ std::vector<std::string> StandInStore::PendingReceipts() const {
     return receipts;
 }
 
-void StandInStore::SetPendingReceipts(const std::vector<std::string>& receipts) {
+bool StandInStore::SetPendingReceipts(const std::vector<std::string>& receipts) {
     ledger_.Set(PENDING_KEY, Join(receipts, "\n"));
     ledger_.Flush();
     // A store keeps its word only once its ledger has it.
-    ledger_.WaitUntilStored();
+    return ledger_.WaitUntilStored();
 }
 
 }  // namespace ember

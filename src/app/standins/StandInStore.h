@@ -24,7 +24,8 @@ private:
     void Deliver(const std::string& receipt) const;
     void Fail(const std::string& productId, PurchaseFailure reason) const;
     std::vector<std::string> PendingReceipts() const;
-    void SetPendingReceipts(const std::vector<std::string>& receipts);
+    /// False when the ledger could not store them.
+    bool SetPendingReceipts(const std::vector<std::string>& receipts);
 
     Settings& ledger_;
     std::vector<StoreProduct> products_;
