@@ -46,12 +46,19 @@ HomeFolder::HomeFolder(const std::string& path) : path_(std::filesystem::absolut
 HomeFolder::~HomeFolder() {
     // The disk that was full at the start may have taken the game's save since.
     if (!bIdentifierKept_) KeepDeviceIdentifier();
-    close(lock_);
+    if (lock_ >= 0) close(lock_);
 }
 
 void HomeFolder::Lock() {
-    lock_ = open(File("lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (lock_ < 0) throw std::runtime_error("cannot use the folder " + path_ + ": " + std::strerror(errno));
+    const std::string file = File("lock");
+    lock_ = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    // In a folder that cannot be written, a lock file that is there can still be taken; without one, the game
+    // plays on what it reads all the same.
+    if (lock_ < 0) lock_ = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (lock_ < 0) {
+        Report("cannot lock the folder " + path_ + " (" + std::strerror(errno) + ")");
+        return;
+    }
     if (flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(lock_);
         throw std::runtime_error("another copy of the game is already running on " + path_);

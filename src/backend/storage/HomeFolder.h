@@ -4,13 +4,15 @@
 
 namespace ember {
 
-/// The folder that holds all that one device keeps. Only one copy of the game can have it at a time.
+/// The folder that holds all that one device keeps. Only one copy of the game can have it at a time, wherever
+/// its lock file can be opened.
 class HomeFolder {
 public:
     /// The game's folder among the user's data (XDG).
     static std::string DefaultPath();
 
-    /// Makes the folder if need be. Throws when it cannot, or when another copy of the game has it.
+    /// Makes the folder if need be. Throws when it cannot, or when another copy of the game has it. A folder
+    /// that cannot be written is used as it stands.
     explicit HomeFolder(const std::string& path);
     ~HomeFolder();
     HomeFolder(const HomeFolder&) = delete;
