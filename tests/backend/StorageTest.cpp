@@ -49,7 +49,12 @@ std::string ForkUntilSaid(const std::function<std::string()>& child, pid_t& pid)
     pid = fork();
     if (pid == 0) {
         close(said[0]);
-        const std::string words = child();
+        std::string words;
+        try {
+            words = child();
+        } catch (const std::exception& error) {
+            words = std::string("threw: ") + error.what();
+        }
         EXPECT_EQ(write(said[1], words.data(), words.size()), std::ssize(words));
         close(said[1]);
         pause();
@@ -236,6 +241,173 @@ TEST_F(Storage, AFlushDuringAFailedCommitWaitsForItAndARemovalStaysRemoved) {
         KillNow(game);
         EXPECT_EQ(said, bThirdFlush ? "01" : "0");
         EXPECT_EQ(OnTheDisk(path), onTheDisk);
+    }
+}
+
+/// One kind of trouble with the disk, in a process of its own, which `Make` puts in it before the settings
+/// are opened or `MakeLater` after, and `Mend` takes away.
+struct DiskTrouble {
+    const char* name;
+    std::function<void(const TempFolder& folder)> prepare;
+    /// False when this machine cannot make it.
+    std::function<bool(const TempFolder& folder)> make;
+    std::function<void(SqliteSettings& settings)> makeLater;
+    std::function<void(const TempFolder& folder)> mend;
+};
+
+constexpr uid_t NOBODY = 65534;
+
+/// Writes with another user's rights, and can take its own back.
+void BecomeNobody(const TempFolder&) {
+    EXPECT_EQ(setresgid(NOBODY, NOBODY, 0), 0);
+    EXPECT_EQ(setresuid(NOBODY, NOBODY, 0), 0);
+}
+void BecomeRootAgain(const TempFolder&) {
+    EXPECT_EQ(setresuid(0, 0, 0), 0);
+    EXPECT_EQ(setresgid(0, 0, 0), 0);
+}
+void GiveToNobody(const std::string& path) {
+    EXPECT_EQ(chown(path.c_str(), NOBODY, NOBODY), 0);
+}
+void GiveAllToNobody(const TempFolder& folder) {
+    GiveToNobody(folder.Path());
+    for (const auto& file : fs::directory_iterator(folder.Path())) GiveToNobody(file.path());
+}
+
+/// Only in a mount namespace of the process's own, so that no one else sees the folder read-only.
+bool MountReadOnly(const TempFolder& folder) {
+    const char* const path = folder.Path().c_str();
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount(path, path, nullptr, MS_BIND, nullptr) == 0 &&
+           mount(nullptr, path, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+}
+
+void LimitFiles(rlim_t bytes) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+void UnlimitFiles(const TempFolder&) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+const DiskTrouble DISK_TROUBLES[] = {
+    {.name = "a full disk",
+     .makeLater =
+         [](SqliteSettings& settings) {
+             settings.SetTrouble([] { throw std::runtime_error("database or disk is full"); });
+         }},
+    {.name = "a disk full at the start",
+     .make = [](const TempFolder&) { return LimitFiles(4096), true; },
+     .mend = UnlimitFiles},
+    {.name = "a limit on the size of files",
+     .makeLater = [](SqliteSettings&) { LimitFiles(50'000); },
+     .mend = UnlimitFiles},
+    {.name = "a file that can be read but not written",
+     .prepare =
+         [](const TempFolder& folder) {
+             GiveAllToNobody(folder);
+             EXPECT_EQ(chown(folder.File("settings.db").c_str(), 0, 0), 0);
+             fs::permissions(folder.File("settings.db"), fs::perms::owner_read | fs::perms::others_read);
+         },
+     .make = [](const TempFolder& folder) { return BecomeNobody(folder), true; },
+     .mend = BecomeRootAgain},
+    {.name = "a folder that can be read but not written",
+     .prepare =
+         [](const TempFolder& folder) {
+             GiveAllToNobody(folder);
+             fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+         },
+     .make = [](const TempFolder& folder) { return BecomeNobody(folder), true; },
+     .mend = BecomeRootAgain},
+    {.name = "a folder that can be read but not written, and has no lock file",
+     .prepare =
+         [](const TempFolder& folder) {
+             fs::remove(folder.File("lock"));
+             GiveAllToNobody(folder);
+             fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+         },
+     .make = [](const TempFolder& folder) { return BecomeNobody(folder), true; },
+     .mend = BecomeRootAgain},
+    {.name = "a read-only mount",
+     .make = MountReadOnly,
+     .mend =
+         [](const TempFolder& folder) {
+             const char* const path = folder.Path().c_str();
+             EXPECT_EQ(mount(nullptr, path, nullptr, MS_REMOUNT | MS_BIND, nullptr), 0);
+         }},
+};
+
+TEST(DiskTroubles, NothingIsLostOrSplitAndSavingIsTriedAgain) {
+    const std::string big(200'000, 'b');
+    for (const DiskTrouble& trouble : DISK_TROUBLES) {
+        SCOPED_TRACE(trouble.name);
+        for (const bool bMended : {false, true}) {
+            const TempFolder folder;
+            const std::string path = folder.File("settings.db");
+            {
+                const HomeFolder home(folder.Path());
+                SqliteSettings settings(path);
+                settings.Set("kept", "1");
+                settings.Set("changed", "1");
+                settings.Flush();
+            }
+            if (trouble.prepare) trouble.prepare(folder);
+            const std::string report = folder.Path() + ".report";
+            pid_t game = 0;
+            const std::string said = ForkUntilSaid(
+                [&] {
+                    const int reports = open(report.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
+                    dup2(reports, STDERR_FILENO);
+                    if (trouble.make && !trouble.make(folder)) return std::string("cannot be made here");
+                    const HomeFolder home(folder.Path());
+                    SqliteSettings settings(path);
+                    std::string words = settings.Get("changed").value_or("none");
+                    if (trouble.makeLater) trouble.makeLater(settings);
+                    settings.Set("changed", "2");
+                    settings.Set("big", big);
+                    settings.Flush();
+                    words += std::to_string(settings.WaitUntilStored());
+                    settings.Set("added", "3");
+                    settings.Flush();
+                    words += std::to_string(settings.WaitUntilStored());
+                    if (bMended) {
+                        if (trouble.mend) trouble.mend(folder);
+                        settings.SetTrouble(nullptr);
+                        settings.Flush();
+                        words += std::to_string(settings.WaitUntilStored());
+                    }
+                    return words;
+                },
+                game);
+            KillNow(game);
+            if (said == "cannot be made here") {
+                std::cout << trouble.name << " " << said << "\n";
+                break;
+            }
+            fs::permissions(folder.Path(), fs::perms::owner_all);
+            fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+
+            // Read as it was, saved as it was told, or not at all.
+            EXPECT_EQ(said, bMended ? "1001" : "100");
+            const SqliteSettings settings(path);
+            EXPECT_EQ(settings.Get("kept"), "1");
+            EXPECT_EQ(settings.Get("changed"), bMended ? "2" : "1");
+            EXPECT_EQ(settings.Get("big") == big, bMended);
+            EXPECT_EQ(settings.Get("added"), bMended ? std::optional<std::string>("3") : std::nullopt);
+            for (const auto& file : fs::directory_iterator(folder.Path()))
+                EXPECT_THAT(file.path().filename().string(), testing::Not(HasSubstr("unreadable")));
+            const std::string reported = ContentOf(report);
+            EXPECT_EQ(std::ranges::count(reported, '\n') - (reported.find("cannot lock") != reported.npos), 1)
+                << reported;
+            EXPECT_THAT(reported, HasSubstr("cannot save to " + path));
+            fs::remove(report);
+        }
     }
 }
 
