@@ -41,23 +41,26 @@ void ForkUntilReady(const std::function<void(const std::function<void()>& ready)
     close(readiness[0]);
 }
 
-/// Forks a process that runs `child`, and returns what the child has said by the time it is ready, which is
-/// when the test may go on.
-std::string ForkUntilSaid(const std::function<std::string()>& child, pid_t& pid) {
+/// Forks a process that runs `child`, which calls the `say` it is given once the test may go on, and returns
+/// what it said then. `say` never returns, so that the process is killed with all that it holds.
+using Say = std::function<void(const std::string& words)>;
+std::string ForkUntilSaid(const std::function<void(const Say& say)>& child, pid_t& pid) {
     int said[2];
     EXPECT_EQ(pipe(said), 0);
     pid = fork();
     if (pid == 0) {
         close(said[0]);
-        std::string words;
+        const Say say = [&](const std::string& words) {
+            EXPECT_EQ(write(said[1], words.data(), words.size()), std::ssize(words));
+            close(said[1]);
+            for (;;) pause();
+        };
         try {
-            words = child();
+            child(say);
         } catch (const std::exception& error) {
-            words = std::string("threw: ") + error.what();
+            say(std::string("threw: ") + error.what());
         }
-        EXPECT_EQ(write(said[1], words.data(), words.size()), std::ssize(words));
-        close(said[1]);
-        pause();
+        say("");
     }
     close(said[1]);
     std::string words;
@@ -208,7 +211,7 @@ TEST_F(Storage, AFlushDuringAFailedCommitWaitsForItAndARemovalStaysRemoved) {
         SCOPED_TRACE(bThirdFlush);
         pid_t game = 0;
         const std::string said = ForkUntilSaid(
-            [&] {
+            [&](const Say& say) {
                 SqliteSettings settings(path);
                 std::promise<void> committing;
                 std::promise<void> flushed;
@@ -235,7 +238,7 @@ TEST_F(Storage, AFlushDuringAFailedCommitWaitsForItAndARemovalStaysRemoved) {
                     settings.Flush();
                     stored += std::to_string(settings.WaitUntilStored());
                 }
-                return stored;
+                say(stored);
             },
             game);
         KillNow(game);
@@ -268,6 +271,10 @@ void BecomeRootAgain(const TempFolder&) {
 }
 void GiveToNobody(const std::string& path) {
     EXPECT_EQ(chown(path.c_str(), NOBODY, NOBODY), 0);
+}
+/// As the game leaves it when it ends in order: without a log, which the folder would have to take.
+void CloseInOrder(const TempFolder& folder) {
+    const SqliteSettings settings(folder.File("settings.db"));
 }
 void GiveAllToNobody(const TempFolder& folder) {
     GiveToNobody(folder.Path());
@@ -312,14 +319,17 @@ const DiskTrouble DISK_TROUBLES[] = {
      .prepare =
          [](const TempFolder& folder) {
              GiveAllToNobody(folder);
-             EXPECT_EQ(chown(folder.File("settings.db").c_str(), 0, 0), 0);
-             fs::permissions(folder.File("settings.db"), fs::perms::owner_read | fs::perms::others_read);
+             for (const std::string file : {"settings.db", "settings.db-wal"}) {
+                 EXPECT_EQ(chown(folder.File(file).c_str(), 0, 0), 0);
+                 fs::permissions(folder.File(file), fs::perms::owner_read | fs::perms::others_read);
+             }
          },
      .make = [](const TempFolder& folder) { return BecomeNobody(folder), true; },
      .mend = BecomeRootAgain},
     {.name = "a folder that can be read but not written",
      .prepare =
          [](const TempFolder& folder) {
+             CloseInOrder(folder);
              GiveAllToNobody(folder);
              fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
          },
@@ -328,6 +338,7 @@ const DiskTrouble DISK_TROUBLES[] = {
     {.name = "a folder that can be read but not written, and has no lock file",
      .prepare =
          [](const TempFolder& folder) {
+             CloseInOrder(folder);
              fs::remove(folder.File("lock"));
              GiveAllToNobody(folder);
              fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
@@ -350,21 +361,30 @@ TEST(DiskTroubles, NothingIsLostOrSplitAndSavingIsTriedAgain) {
         for (const bool bMended : {false, true}) {
             const TempFolder folder;
             const std::string path = folder.File("settings.db");
-            {
-                const HomeFolder home(folder.Path());
-                SqliteSettings settings(path);
-                settings.Set("kept", "1");
-                settings.Set("changed", "1");
-                settings.Flush();
-            }
+            // A game killed before, whose last flush is still in the log.
+            pid_t game = 0;
+            ForkUntilSaid(
+                [&](const Say& say) {
+                    const HomeFolder home(folder.Path());
+                    SqliteSettings settings(path);
+                    settings.Set("kept", "1");
+                    settings.Flush();
+                    settings.WaitUntilStored();
+                    settings.Set("changed", "1");
+                    settings.Flush();
+                    settings.WaitUntilStored();
+                    say("");
+                },
+                game);
+            KillNow(game);
+            ASSERT_GT(fs::file_size(path + "-wal"), 0U);
             if (trouble.prepare) trouble.prepare(folder);
             const std::string report = folder.Path() + ".report";
-            pid_t game = 0;
             const std::string said = ForkUntilSaid(
-                [&] {
+                [&](const Say& say) {
                     const int reports = open(report.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
                     dup2(reports, STDERR_FILENO);
-                    if (trouble.make && !trouble.make(folder)) return std::string("cannot be made here");
+                    if (trouble.make && !trouble.make(folder)) say("cannot be made here");
                     const HomeFolder home(folder.Path());
                     SqliteSettings settings(path);
                     std::string words = settings.Get("changed").value_or("none");
@@ -382,7 +402,7 @@ TEST(DiskTroubles, NothingIsLostOrSplitAndSavingIsTriedAgain) {
                         settings.Flush();
                         words += std::to_string(settings.WaitUntilStored());
                     }
-                    return words;
+                    say(words);
                 },
                 game);
             KillNow(game);

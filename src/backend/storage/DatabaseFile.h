@@ -11,4 +11,21 @@ bool IsDamaged(const std::string& path);
 /// Moves it and its log out of the way, over nothing, and returns its new path.
 std::optional<std::string> MoveAside(const std::string& path);
 
+/// A private copy of a file that can be read but not written where it is, with its log, for SQLite to read
+/// as the file stands: it cannot read the log in a place where it cannot write. Removed with the object.
+class Copy {
+public:
+    /// Throws std::runtime_error when it cannot be made.
+    explicit Copy(const std::string& path);
+    ~Copy();
+    Copy(const Copy&) = delete;
+    Copy& operator=(const Copy&) = delete;
+
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string folder_;
+    std::string path_;
+};
+
 }  // namespace ember::DatabaseFile

@@ -26,20 +26,6 @@ struct Failure : std::runtime_error {
     bool bDamaged;
 };
 
-/// A file name as SQLite reads it in a URI.
-std::string UriPath(const std::string& path) {
-    std::string escaped;
-    for (const char c : path) {
-        if (c == '%' || c == '?' || c == '#') {
-            constexpr const char* DIGITS = "0123456789abcdef";
-            escaped += {'%', DIGITS[(c >> 4) & 0xf], DIGITS[c & 0xf]};
-        } else {
-            escaped += c;
-        }
-    }
-    return escaped;
-}
-
 }  // namespace
 
 /// The open file. Every failure throws; closing it rolls back whatever was under way.
@@ -47,20 +33,15 @@ class SqliteSettings::Database {
 public:
     using Values = std::map<std::string, std::string>;
 
-    /// `bOnlyRead` reads a file that cannot be written, nor anything made beside it, as it stands, its log
-    /// included: nothing else may write it meanwhile.
-    explicit Database(const std::string& path, bool bOnlyRead = false) {
+    explicit Database(const std::string& path) {
         sqlite3* opened = nullptr;
-        const int result = bOnlyRead
-                               ? sqlite3_open_v2(("file:" + UriPath(path) + "?mode=ro&immutable=1").c_str(),
-                                                 &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
-                               : sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+        const int result = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
         connection_.reset(opened);
         Check(result);
         // Until the file has proved sound, closing it must leave it as it was found.
         CheckpointOnClose(false);
         // With no shared-memory file to make, a full disk cannot keep the settings from being read.
-        if (!bOnlyRead) Run("PRAGMA locking_mode = EXCLUSIVE");
+        Run("PRAGMA locking_mode = EXCLUSIVE");
     }
 
     Values Read() {
@@ -279,12 +260,20 @@ bool SqliteSettings::Commit(const Batch& batch, const std::function<void()>& tro
 void SqliteSettings::ReadOnly(const std::string& why) {
     // A file that can be read but not written is played, and saving is tried as on a full disk.
     try {
-        values_ = Database(path_, true).Read();
+        const DatabaseFile::Copy copy(path_);
+        values_ = Database(copy.Path()).Read();
     } catch (const Failure& error) {
         if (error.bDamaged) return MoveAside(error.what());
-        bBlocked_ = true;
-        Report("cannot read " + path_ + " (" + why + "); nothing will be saved");
+        Block(why);
+    } catch (const std::runtime_error&) {
+        Block(why);
     }
+}
+
+void SqliteSettings::Block(const std::string& why) {
+    // Whatever it holds is still the player's game.
+    bBlocked_ = true;
+    Report("cannot read " + path_ + " (" + why + "); nothing will be saved");
 }
 
 void SqliteSettings::MoveAside(const std::string& why) {

@@ -43,6 +43,7 @@ private:
 
     /// After a failure that does not say that the file is damaged.
     void ReadOnly(const std::string& why);
+    void Block(const std::string& why);
     void MoveAside(const std::string& why);
     /// Holds the lock once the writer has committed all that was handed over.
     std::unique_lock<std::mutex> Idle();
