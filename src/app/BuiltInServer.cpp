@@ -1,5 +1,7 @@
 #include "app/BuiltInServer.h"
 
+#include <filesystem>
+
 #include "backend/storage/DatabaseFile.h"
 #include "backend/storage/PrivateFiles.h"
 #include "backend/system/Report.h"
@@ -19,7 +21,18 @@ void BuiltInServer::Open() {
             Report("the built-in server's database is damaged; it is kept as " + *aside);
     }
     PrivateFiles::Touch(databasePath_);
-    server_ = std::make_unique<server::GameServer>(databasePath_, clock_, seed_);
+    try {
+        server_ = std::make_unique<server::GameServer>(databasePath_, clock_, seed_);
+    } catch (const std::runtime_error& error) {
+        std::error_code ignored;
+        if (!std::filesystem::exists(databasePath_, ignored)) throw;
+        // One that can be read but not written is served from a copy, read-only: what would change it fails.
+        copy_ = std::make_unique<DatabaseFile::Copy>(databasePath_);
+        server_ = std::make_unique<server::GameServer>("file:" + copy_->Path() + "?mode=ro", clock_, seed_);
+        bReported_ = true;
+        Report("the built-in server cannot write " + databasePath_ + " (" + error.what() +
+               "); it answers only what changes nothing");
+    }
 }
 
 HttpResponse BuiltInServer::Answer(const HttpRequest& request) {

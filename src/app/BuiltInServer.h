@@ -12,9 +12,13 @@ namespace ember {
 namespace server {
 class GameServer;
 }
+namespace DatabaseFile {
+class Copy;
+}
 
 /// The game server inside the game's own process: requests reach it without a network.
-/// While its database cannot be opened it is simply a server that cannot be reached.
+/// While its database cannot be opened it is simply a server that cannot be reached; while it can be read but
+/// not written, it answers what changes nothing.
 class BuiltInServer final : public HttpClient {
 public:
     /// Never looked up: only the endpoint and the query of a request matter.
@@ -36,6 +40,8 @@ private:
     std::string databasePath_;
     const Clock& clock_;
     std::optional<std::uint64_t> seed_;
+    /// Of a database that cannot be written where it is.
+    std::unique_ptr<DatabaseFile::Copy> copy_;
     std::unique_ptr<server::GameServer> server_;
     ReplyQueue replies_;
     bool bReported_ = false;

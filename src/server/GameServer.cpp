@@ -110,7 +110,10 @@ Reply GameServer::Handle(std::string_view endpoint, std::string_view query, std:
     } catch (const Refusal& refusal) {
         return ErrorReply(HTTP_OK, refusal.what());
     } catch (const std::exception& failure) {
-        std::fprintf(stderr, "The server could not answer %s: %s\n", route->endpoint.data(), failure.what());
+        // Whoever opened a database only to read it has said so once.
+        if (!state_->db.IsReadOnly())
+            std::fprintf(stderr, "The server could not answer %s: %s\n", route->endpoint.data(),
+                         failure.what());
         return ErrorReply(HTTP_SERVER_ERROR, "The server has run into trouble. Please try again later.");
     }
 }

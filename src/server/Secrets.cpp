@@ -26,7 +26,9 @@ const unsigned char* Bytes(std::string_view text) {
 
 Secrets::Secrets(Database& db) {
     if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
-    db.Run("INSERT OR IGNORE INTO hash_key VALUES (1, ?)", RandomCode(KEY_LENGTH));
+    // Written only the first time, so that a database that can only be read serves as well.
+    if (!db.Exists("SELECT 1 FROM hash_key"))
+        db.Run("INSERT INTO hash_key VALUES (1, ?)", RandomCode(KEY_LENGTH));
     if (Rows row = db.Query("SELECT key FROM hash_key"); row.Next()) key_ = row.Text(0);
     if (key_.size() != KEY_LENGTH) throw std::runtime_error("the database's key is damaged");
 }

@@ -57,10 +57,10 @@ void Rows::BindWhole(int index, std::int64_t number) {
 }
 
 Database::Database(const std::string& path) : connection_(nullptr, sqlite3_close) {
-    if (path != ":memory:") CreatePrivately(path);
+    if (path != ":memory:" && !path.starts_with("file:")) CreatePrivately(path);
     sqlite3* connection = nullptr;
-    const int result =
-        sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int result = sqlite3_open_v2(
+        path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
     connection_.reset(connection);
     Check(result);
     RunScript(R"(
@@ -86,6 +86,10 @@ sqlite3_stmt* Database::Prepared(Sql sql) {
     }
     statements_.try_emplace(sql.text, statement, sqlite3_finalize);
     return statement;
+}
+
+bool Database::IsReadOnly() const {
+    return sqlite3_db_readonly(connection_.get(), "main") == 1;
 }
 
 int Database::Changes() const {

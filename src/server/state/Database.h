@@ -48,6 +48,7 @@ private:
 /// One SQLite connection, with its statements prepared once. Any failure throws std::runtime_error.
 class Database {
 public:
+    /// A path, ":memory:", or a URI such as "file:server.db?mode=ro" for a database that is only read.
     explicit Database(const std::string& path);
 
     Rows Query(Sql sql, const auto&... values) {
@@ -77,6 +78,8 @@ public:
     }
     /// Any number of statements without parameters.
     void RunScript(Sql sql);
+    /// Opened to be read only: every change fails.
+    bool IsReadOnly() const;
 
 private:
     friend class Transaction;

@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
 
 #include <filesystem>
 #include <fstream>
@@ -174,6 +176,27 @@ TEST_F(Trial, TheBuiltInServerStartsAfreshBesideADamagedDatabase) {
     Tap("ASK");
     EXPECT_THAT(Text("statusText"), HasSubstr(";"));
     EXPECT_TRUE(std::filesystem::exists(Home() + "/server.unreadable-1.db"));
+}
+
+TEST_F(Trial, TheBuiltInServerAnswersFromADatabaseThatItCannotWrite) {
+    Start();
+    Tap("ASK");
+    const std::string account = Text("statusText");
+    EXPECT_THAT(account, HasSubstr(";"));
+    Quit();
+
+    // Read-only for this process alone, which has a mount namespace of its own for it.
+    const char* const home = Home().c_str();
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        GTEST_SKIP() << "no mount namespace can be made here";
+    ASSERT_EQ(mount(home, home, nullptr, MS_BIND, nullptr), 0);
+    const std::unique_ptr<const char, decltype(&umount)> mounted(home, umount);
+    ASSERT_EQ(mount(nullptr, home, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+    Start();
+    Tap("ASK");
+    EXPECT_EQ(Text("statusText"), account);
+    Quit();
+    EXPECT_FALSE(std::filesystem::exists(Home() + "/server.unreadable-1.db"));
 }
 
 }  // namespace
