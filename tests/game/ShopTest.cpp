@@ -1,3 +1,4 @@
+#include "backend/storage/SqliteSettings.h"
 #include "core/MainThread.h"
 #include "game/GameTest.h"
 #include "store/BuyGemsPanel.h"
@@ -129,6 +130,14 @@ TEST_F(ShopTest, AGameKilledAtAnyStageIsCreditedOnceAndKeepsItsSave) {
          },
          70},
         {"after the reply", [&] { Order("buyItem1"); }, 70},
+        {"while the disk takes no save and the server is out of reach",
+         [&] {
+             auto& settings = dynamic_cast<SqliteSettings&>(GetDriver().GetEngine().GetServices().settings);
+             settings.SetTrouble([] { throw std::runtime_error("database or disk is full"); });
+             Reply("send_receipt.php", HttpResponse::Unreachable());
+             Order("buyItem1");
+         },
+         70},
     };
     Begin();
     int gems = 0;
