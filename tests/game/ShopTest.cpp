@@ -1,3 +1,6 @@
+#include <signal.h>
+#include <sys/resource.h>
+
 #include "backend/storage/SqliteSettings.h"
 #include "core/MainThread.h"
 #include "game/GameTest.h"
@@ -152,6 +155,29 @@ TEST_F(ShopTest, AGameKilledAtAnyStageIsCreditedOnceAndKeepsItsSave) {
         EXPECT_EQ(Get("ur"), "");
         EXPECT_EQ(Game().GetTotalSurvivors(), 4);
     }
+}
+
+TEST_F(ShopTest, AStoreWhoseLedgerTakesNothingSellsNothing) {
+    Begin();
+    {
+        // The store's ledger cannot grow, as on a disk that is full.
+        const sighandler_t handler = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlim_t unlimited = limit.rlim_cur;
+        limit.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        Order("buyItem1");
+        limit.rlim_cur = unlimited;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        signal(SIGXFSZ, handler);
+    }
+    EXPECT_TRUE(Exists("ENCOUNTERED ERROR #4"));
+    EXPECT_TRUE(Requests("send_receipt.php").empty());
+    Crash();
+    Launch();
+    EXPECT_EQ(Game().GetGems(), 0);
+    EXPECT_TRUE(Requests("send_receipt.php").empty());
 }
 
 TEST_F(ShopTest, ASpecialDealRunsBetweenItsDatesAndSellsOnce) {
