@@ -1,8 +1,13 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "backend/system/SystemClock.h"
 #include "platform/Json.h"
@@ -18,13 +23,32 @@ namespace {
 constexpr int ACCOUNTS = 100'000;
 
 /// A database on disk with a crowded season, and a player in its very last place: the dearest to look up.
-/// With EMBER_BENCH_DB set it is made there and kept, for ember-server to be tried on (see docs/server.md).
+/// With EMBER_BENCH_DB set the largest is made there and kept, for ember-server to be tried on (see
+/// docs/server.md).
 class CrowdedSeason {
 public:
     static CrowdedSeason& Get() {
-        static CrowdedSeason instance;
+        static CrowdedSeason instance(ACCOUNTS, std::getenv("EMBER_BENCH_DB"));
         return instance;
     }
+
+    /// The season holds `accounts` players, the measured one included.
+    CrowdedSeason(int accounts, const char* keptPath)
+        : accounts_(accounts),
+          keptPath_(keptPath),
+          path_(keptPath
+                    ? keptPath
+                    : std::filesystem::temp_directory_path() / ("ember-bench-" + std::to_string(getpid()) +
+                                                                "-" + std::to_string(accounts) + ".db")) {
+        clock_.Set(static_cast<double>(season_.Start() + rules::DAY));
+        server_.emplace(path_, clock_);
+        query_ = Join("bench") + "&pvpeid=" + std::to_string(season_.id) + "&";
+        Ask("pvp_join.php", "u=Bench&d=50000:900:1:1:0:0:0:0:0:0&vt=26");
+        AddRivals();
+        Ask("pvp_status.php");
+    }
+    CrowdedSeason(const CrowdedSeason&) = delete;
+    CrowdedSeason& operator=(const CrowdedSeason&) = delete;
 
     ~CrowdedSeason() {
         server_.reset();
@@ -42,15 +66,24 @@ public:
         if (const Json error = Json::Parse(reply.body)["error"]) state.SkipWithError(error.Text().c_str());
     }
 
+    /// Another player, who has joined the season and stands above the measured one: a query for its requests.
+    std::string Rival(const std::string& deviceID) {
+        const std::string query = Join(deviceID);
+        server_->Handle("pvp_join.php", query + "&pvpeid=" + std::to_string(season_.id) +
+                                            "&u=Poller&d=1000:900:1:1:0:0:0:0:0:0&vt=26");
+        Database db(path_);
+        db.Run("UPDATE entries SET points = 9000, standing = (9000 << 32) - id WHERE account = ?",
+               std::stoi(Split(query, '&')[0].substr(3)));
+        return query;
+    }
+
+    GameServer& Server() { return *server_; }
+    const std::string& Query() const { return query_; }
+
 private:
-    CrowdedSeason() {
-        clock_.Set(static_cast<double>(season_.Start() + rules::DAY));
-        server_.emplace(path_, clock_);
-        const auto account = Split(server_->Handle("check.php", "uid=bench&p=2").body, ';');
-        query_ = "id=" + account[0] + "&t=" + account[1] + "&pvpeid=" + std::to_string(season_.id) + "&";
-        Ask("pvp_join.php", "u=Bench&d=50000:900:1:1:0:0:0:0:0:0&vt=26");
-        AddRivals();
-        Ask("pvp_status.php");
+    std::string Join(const std::string& deviceID) {
+        const auto account = Split(server_->Handle("check.php", "uid=" + deviceID + "&p=2").body, ';');
+        return "id=" + account[0] + "&t=" + account[1];
     }
 
     /// Written straight into the tables: by requests, this many would take minutes.
@@ -58,7 +91,7 @@ private:
         Database db(path_);
         Transaction transaction(db);
         db.Run("UPDATE accounts SET gems = 1000000000");
-        for (int i = 1; i < ACCOUNTS; ++i) {
+        for (int i = 1; i < accounts_; ++i) {
             const std::string unique = std::to_string(i);
             const auto id = db.Insert(R"(
                 INSERT INTO accounts (device_digest, token_digest, code_digest, friend_code, nickname, team)
@@ -72,10 +105,9 @@ private:
         transaction.Commit();
     }
 
-    const char* keptPath_ = std::getenv("EMBER_BENCH_DB");
-    std::string path_ = keptPath_ ? keptPath_
-                                  : std::filesystem::temp_directory_path() /
-                                        ("ember-bench-" + std::to_string(getpid()) + ".db");
+    int accounts_;
+    const char* keptPath_;
+    std::string path_;
     Event season_ = Event::Latest(EventKind::Season, ToInt64(SystemClock().Now()));
     ManualClock clock_;
     std::optional<GameServer> server_;
@@ -96,9 +128,73 @@ void ServerLeaderboard(benchmark::State& state) {
     CrowdedSeason::Get().Measure(state, "pvp_ranks.php");
 }
 
+constexpr int POLLERS = 4;
+constexpr int READERS = 32;
+constexpr auto WINDOW = std::chrono::seconds(3);
+
+/// One thread for each query, each asking the endpoint over and over for the window's length. Returns how
+/// many replies each group of threads got in a second.
+struct Asker {
+    std::string_view endpoint;
+    std::vector<std::string> queries;
+};
+std::vector<double> AskTogether(GameServer& server, const std::vector<Asker>& askers) {
+    std::atomic<bool> bStop = false;
+    std::vector<std::atomic<std::int64_t>> replies(askers.size());
+    std::vector<std::jthread> threads;
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t group = 0; group < askers.size(); ++group) {
+        for (const std::string& query : askers[group].queries) {
+            threads.emplace_back([&, group] {
+                std::int64_t count = 0;
+                while (!bStop.load(std::memory_order_relaxed)) {
+                    server.Handle(askers[group].endpoint, query);
+                    ++count;
+                }
+                replies[group] += count;
+            });
+        }
+    }
+    std::this_thread::sleep_for(WINDOW);
+    bStop = true;
+    threads.clear();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::vector<double> rates;
+    for (const auto& count : replies) rates.push_back(static_cast<double>(count.load()) / seconds);
+    return rates;
+}
+
+/// Other players' status polls, first alone and then while 32 clients read the last place's leaderboard,
+/// with the season's number of players as the argument.
+void ServerPollsBesideLeaderboards(benchmark::State& state) {
+    CrowdedSeason season(static_cast<int>(state.range(0)), nullptr);
+    std::vector<std::string> pollers;
+    for (int i = 0; i < POLLERS; ++i) pollers.push_back(season.Rival("poller" + std::to_string(i)));
+    const Asker polls{"pvp_status.php", pollers};
+    const Asker readers{"pvp_ranks.php", std::vector(READERS, season.Query())};
+    if (const Json error = Json::Parse(season.Ask("pvp_ranks.php").body)["error"]) {
+        state.SkipWithError(error.Text().c_str());
+        return;
+    }
+    for (auto _ : state) {
+        state.counters["polls_alone"] = AskTogether(season.Server(), {polls}).at(0);
+        const auto beside = AskTogether(season.Server(), {polls, readers});
+        state.counters["polls_beside_readers"] = beside.at(0);
+        state.counters["leaderboards"] = beside.at(1);
+        state.counters["share"] = beside.at(0) / state.counters["polls_alone"];
+    }
+}
+
 BENCHMARK(ServerStatus)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ServerTargetList)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ServerLeaderboard)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ServerPollsBesideLeaderboards)
+    ->ArgName("players")
+    ->Arg(100)
+    ->Arg(20'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace ember::server
