@@ -82,6 +82,30 @@ TEST_F(Season, TargetsAreThePlayersNearestInStrength) {
     EXPECT_THAT(ann.Targets(), Each(Field(&PvpTarget::targetAP, testing::DoubleNear(5050, 1200))));
 }
 
+TEST_F(Season, RivalsEquallyNearAreDrawnFromAllOfThemAsTheDiceFall) {
+    // Every starter team has the same attack power, and the index orders equals by the time they joined.
+    const auto draw = [this] {
+        server.emplace(":memory:", clock, 7);
+        std::vector<Client> players;
+        for (int i = 0; i < 100; ++i) players.push_back(Rival(i));
+        std::vector<int> drawn;
+        for (int i = 0; i < 100; ++i) {
+            if (i % 5 >= 2) continue;
+            for (const PvpTarget& target : players[i].Targets()) drawn.push_back(target.targetUserID);
+        }
+        std::set<int> early;
+        for (int i = 0; i < 50; ++i) early.insert(std::stoi(players[i].id));
+        return std::pair(drawn, early);
+    };
+    const auto [drawn, early] = draw();
+    ASSERT_EQ(drawn.size(), 40 * 6);
+    const std::set<int> rivals(drawn.begin(), drawn.end());
+    EXPECT_GE(rivals.size(), 60) << "of the 99 who qualify";
+    EXPECT_GE(std::ranges::count_if(rivals, [&](int rival) { return early.contains(rival); }), 25)
+        << "of the 50 who joined first";
+    EXPECT_EQ(draw().first, drawn) << "the same seed draws the same lists";
+}
+
 TEST_F(Season, ARefreshIsFreeOnItsTimerAndCostsGemsBefore) {
     const auto season = ann.EventID("pvp");
     EXPECT_THAT(ann.Error("pvp_refresh.php", {season}), HasSubstr("not joined"));

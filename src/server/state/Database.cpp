@@ -37,6 +37,10 @@ std::int64_t Rows::Int64(int column) const {
     return sqlite3_column_int64(statement_.get(), column);
 }
 
+double Rows::Double(int column) const {
+    return sqlite3_column_double(statement_.get(), column);
+}
+
 std::string Rows::Text(int column) const {
     const unsigned char* text = sqlite3_column_text(statement_.get(), column);
     if (!text) return {};

@@ -28,6 +28,7 @@ public:
 
     int Int(int column) const;
     std::int64_t Int64(int column) const;
+    double Double(int column) const;
     std::string Text(int column) const;
 
 private:

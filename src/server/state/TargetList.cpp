@@ -1,5 +1,8 @@
 #include "server/state/TargetList.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "server/ComputerCamp.h"
 #include "server/Dice.h"
 #include "server/state/Database.h"
@@ -15,7 +18,7 @@ Team StoredTeam(std::string_view text) {
 
 void TargetList::Draw(const Account& player, Dice& dice) {
     const Team team = StoredTeam(player.team);
-    std::vector<Target> targets = NearbyPlayers(team.attackPower);
+    std::vector<Target> targets = NearbyPlayers(team.attackPower, dice);
     dice.Shuffle(targets);
 
     std::vector<ComputerCamp> camps = ComputerCamp::All(entry_.event);
@@ -66,22 +69,66 @@ void TargetList::CountWin(int userID) {
     db_.Run("UPDATE targets SET wins = wins + 1 WHERE entry = ? AND rival = ?", entry_.id, userID);
 }
 
-std::vector<TargetList::Target> TargetList::NearbyPlayers(double attackPower) const {
-    Rows rows = db_.Query(R"(
-        SELECT id, team FROM accounts WHERE id IN (
-            SELECT * FROM (SELECT account FROM entries
-                           WHERE kind = ?1 AND event = ?2 AND id != ?3 AND strength BETWEEN ?4 / ?5 AND ?4
-                           ORDER BY strength DESC LIMIT ?6)
-            UNION ALL
-            SELECT * FROM (SELECT account FROM entries
-                           WHERE kind = ?1 AND event = ?2 AND id != ?3
-                                 AND strength > ?4 AND strength <= ?4 * ?5
-                           ORDER BY strength LIMIT ?6)))",
-                          entry_.event.kind, entry_.event.id, entry_.id, attackPower,
-                          rules::TARGET_STRENGTH_SPREAD, rules::TARGET_CANDIDATES);
+std::vector<TargetList::Target> TargetList::NearbyPlayers(double attackPower, Dice& dice) const {
+    const auto kind = entry_.event.kind;
+    const int event = entry_.event.id;
+    std::vector<std::int64_t> entries =
+        DrawnEvenly(db_.Query(R"(
+            SELECT id, strength FROM entries
+            WHERE kind = ?1 AND event = ?2 AND id != ?3 AND strength BETWEEN ?4 / ?5 AND ?4
+            ORDER BY strength DESC LIMIT ?6)",
+                              kind, event, entry_.id, attackPower, rules::TARGET_STRENGTH_SPREAD,
+                              rules::TARGET_CANDIDATES),
+                    dice);
+    std::ranges::copy(DrawnEvenly(db_.Query(R"(
+            SELECT id, strength FROM entries
+            WHERE kind = ?1 AND event = ?2 AND id != ?3 AND strength > ?4 AND strength <= ?4 * ?5
+            ORDER BY strength LIMIT ?6)",
+                                            kind, event, entry_.id, attackPower,
+                                            rules::TARGET_STRENGTH_SPREAD, rules::TARGET_CANDIDATES),
+                                  dice),
+                      std::back_inserter(entries));
+
     std::vector<Target> players;
-    while (rows.Next()) players.push_back({rows.Int(0), StoredTeam(rows.Text(1))});
+    for (const std::int64_t entry : entries) {
+        Rows row = db_.Query(
+            "SELECT account, team FROM entries JOIN accounts ON accounts.id = account "
+            "WHERE entries.id = ?",
+            entry);
+        if (row.Next()) players.push_back({row.Int(0), StoredTeam(row.Text(1))});
+    }
     return players;
+}
+
+std::vector<std::int64_t> TargetList::DrawnEvenly(Rows nearest, Dice& dice) const {
+    struct Candidate {
+        std::int64_t entry;
+        double strength;
+    };
+    std::vector<Candidate> candidates;
+    while (nearest.Next()) candidates.push_back({nearest.Int64(0), nearest.Double(1)});
+    std::vector<std::int64_t> entries;
+    if (std::ssize(candidates) < rules::TARGET_CANDIDATES) {
+        for (const Candidate& candidate : candidates) entries.push_back(candidate.entry);
+        return entries;
+    }
+
+    // The farthest of them may be one of many equally far, whom the order of the index would otherwise
+    // choose by the time they joined. The places left go to as many of those as the dice pick.
+    const double farthest = candidates.back().strength;
+    for (const Candidate& candidate : candidates) {
+        if (candidate.strength != farthest) entries.push_back(candidate.entry);
+    }
+    const int left = static_cast<int>(std::ssize(candidates) - std::ssize(entries));
+    std::vector<std::int64_t> equals;
+    Rows rows = db_.Query("SELECT id FROM entries WHERE kind = ? AND event = ? AND id != ? AND strength = ?",
+                          entry_.event.kind, entry_.event.id, entry_.id, farthest);
+    while (rows.Next()) equals.push_back(rows.Int64(0));
+    for (int i = 0; i < left && i < std::ssize(equals); ++i) {
+        std::swap(equals[i], equals[i + dice.Below(static_cast<int>(std::ssize(equals)) - i)]);
+        entries.push_back(equals[i]);
+    }
+    return entries;
 }
 
 }  // namespace ember::server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 namespace ember::server {
 
 class Dice;
+class Rows;
 
 /// The rivals that one player may fight in a season, and the wins against each.
 class TargetList {
@@ -34,7 +36,10 @@ public:
     void CountWin(int userID);
 
 private:
-    std::vector<Target> NearbyPlayers(double attackPower) const;
+    /// The next weaker and the next stronger players; of those equally near, as many as the dice pick.
+    std::vector<Target> NearbyPlayers(double attackPower, Dice& dice) const;
+    /// The entries of candidates nearest first, with the equals of the farthest drawn among all of them.
+    std::vector<std::int64_t> DrawnEvenly(Rows nearest, Dice& dice) const;
 
     Database& db_;
     Entry entry_;
