@@ -1,8 +1,49 @@
 #include "server/Calendar.h"
 
+#include <ctime>
+#include <utility>
+
 #include "data/heroes/HeroDB.h"
 
 namespace ember::server {
+namespace {
+
+constexpr Seconds SECONDS_BEFORE_1970 = 62'135'596'800;
+
+Seconds ZoneOffsetAt(Seconds moment) {
+    const std::time_t time = moment - SECONDS_BEFORE_1970;
+    std::tm local{};
+    return localtime_r(&time, &local) ? local.tm_gmtoff : 0;
+}
+
+/// The calendar's times are local ones, such as midnight on a Thursday.
+Seconds LocalStartOf(const Event& event) {
+    const rules::Schedule& schedule = event.Format().schedule;
+    return schedule.firstStart + Seconds{event.id - 1} * schedule.period;
+}
+
+}  // namespace
+
+Seconds LocalTimeAt(Seconds moment) {
+    return moment + ZoneOffsetAt(moment);
+}
+
+Seconds MomentOf(Seconds localTime) {
+    // A zone's offset changes a few times a year at most, so the offsets a day either side are the ones
+    // that can apply: one, or in the hour that the clocks go back, both.
+    Seconds earlier = localTime - ZoneOffsetAt(localTime - rules::DAY);
+    Seconds later = localTime - ZoneOffsetAt(localTime + rules::DAY);
+    if (earlier > later) std::swap(earlier, later);
+    if (LocalTimeAt(earlier) == localTime) return earlier;
+    if (LocalTimeAt(later) == localTime) return later;
+    // The clocks skip it: find the moment at which the offset changes.
+    const Seconds before = ZoneOffsetAt(earlier);
+    while (later - earlier > 1) {
+        const Seconds middle = earlier + (later - earlier) / 2;
+        (ZoneOffsetAt(middle) == before ? earlier : later) = middle;
+    }
+    return later;
+}
 
 const EventFormat& FormatOf(EventKind kind) {
     using namespace rules;
@@ -20,7 +61,8 @@ const EventFormat& FormatOf(EventKind kind) {
 
 Event Event::Latest(EventKind kind, Seconds now) {
     const rules::Schedule& schedule = FormatOf(kind).schedule;
-    return {kind, static_cast<int>((now - schedule.firstStart + schedule.period) / schedule.period)};
+    return {kind,
+            static_cast<int>((LocalTimeAt(now) - schedule.firstStart + schedule.period) / schedule.period)};
 }
 
 std::optional<Event> Event::Running(EventKind kind, Seconds now) {
@@ -29,8 +71,11 @@ std::optional<Event> Event::Running(EventKind kind, Seconds now) {
 }
 
 Seconds Event::Start() const {
-    const rules::Schedule& schedule = Format().schedule;
-    return schedule.firstStart + Seconds{id - 1} * schedule.period;
+    return MomentOf(LocalStartOf(*this));
+}
+
+Seconds Event::End() const {
+    return MomentOf(LocalStartOf(*this) + Format().schedule.duration);
 }
 
 protocol::Reward Event::Resolve(protocol::Reward reward) const {
@@ -43,7 +88,7 @@ protocol::Reward Event::Resolve(protocol::Reward reward) const {
 }
 
 int LimitedPackAt(Seconds time) {
-    return HeroDB::GetLimitedPackID(DateTime::FromSeconds(static_cast<double>(time)).month);
+    return HeroDB::GetLimitedPackID(DateTime::FromSeconds(static_cast<double>(LocalTimeAt(time))).month);
 }
 
 }  // namespace ember::server

@@ -9,8 +9,15 @@
 
 namespace ember::server {
 
-/// Whole seconds on the server's clock, on the scale of the game time.
+/// Whole seconds on the server's clock: universal time, on the scale of the game time. Only the calendar
+/// reads the host's local time.
 using Seconds = std::int64_t;
+
+/// The host's local time at a moment.
+Seconds LocalTimeAt(Seconds moment);
+/// The first moment at which the host's clocks show a local time; for a time that they skip as they are put
+/// forward, the moment at which they skip it.
+Seconds MomentOf(Seconds localTime);
 
 /// The numbers are stored in the database.
 enum class EventKind { Season = 0, Gather = 1, QuestMap = 2, Scavenge = 3, Mini = 4 };
@@ -38,7 +45,7 @@ struct Event {
 
     const EventFormat& Format() const { return FormatOf(kind); }
     Seconds Start() const;
-    Seconds End() const { return Start() + Format().schedule.duration; }
+    Seconds End() const;
     bool RunsAt(Seconds now) const { return id > 0 && now >= Start() && now < End(); }
     Event Next() const { return {kind, id + 1}; }
 

@@ -102,7 +102,7 @@ Reply GameServer::Handle(std::string_view endpoint, std::string_view query, std:
         const Request request(query);
         const std::lock_guard lock(state_->oneAtATime);
         Transaction transaction(state_->db);
-        Call call{request,         peer,        ToInt64(RoundHalfEven(state_->clock.Now())), state_->db,
+        Call call{request,         peer,        ToInt64(RoundHalfEven(state_->clock.Universal())), state_->db,
                   state_->secrets, state_->dice};
         Reply reply = route->bSignedIn ? AnswerSignedIn(*route, call) : route->answer(call);
         transaction.Commit();

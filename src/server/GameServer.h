@@ -28,7 +28,8 @@ struct Reply {
 class GameServer {
 public:
     /// Opens or creates the database, which may be ":memory:"; throws std::runtime_error when it cannot.
-    /// The clock must outlive the server. The seed makes the rolls repeat; it never affects a token.
+    /// The clock must outlive the server, which counts in its universal time and keeps the calendar in the
+    /// host's time zone. The seed makes the rolls repeat; it never affects a token.
     GameServer(const std::string& databasePath, const Clock& clock, std::optional<std::uint64_t> seed = {});
     ~GameServer();
 

@@ -108,7 +108,7 @@ private:
     int accounts_;
     const char* keptPath_;
     std::string path_;
-    Event season_ = Event::Latest(EventKind::Season, ToInt64(SystemClock().Now()));
+    Event season_ = Event::Latest(EventKind::Season, ToInt64(SystemClock().Universal()));
     ManualClock clock_;
     std::optional<GameServer> server_;
     std::string query_;

@@ -8,6 +8,7 @@ namespace ember {
 class SystemClock final : public Clock {
 public:
     double Now() const override;
+    double Universal() const override;
 };
 
 }  // namespace ember

@@ -10,6 +10,7 @@ float FrameClock::BeginFrame(Engine& engine, float elapsed) {
     const bool bGap = !bWasPaused && std::abs(wall - now_) > LONGEST_FRAME;
     if (bGap) engine.Pause();
     now_ = wall;
+    universal_ = wall_.Universal();
     if (bGap) engine.Resume();
     return bGap || bWasPaused ? 0 : elapsed;
 }

@@ -13,15 +13,17 @@ public:
     /// A longer time between two frames, either way, is an absence.
     static constexpr double LONGEST_FRAME = 2;
 
-    explicit FrameClock(const Clock& wall) : wall_(wall), now_(wall.Now()) {}
+    explicit FrameClock(const Clock& wall) : wall_(wall), now_(wall.Now()), universal_(wall.Universal()) {}
 
     double Now() const override { return now_; }
+    double Universal() const override { return universal_; }
     /// Catches up with the wall clock. Returns how much of the seconds that `elapsed` the frame is to play.
     float BeginFrame(Engine& engine, float elapsed);
 
 private:
     const Clock& wall_;
     double now_;
+    double universal_;
 };
 
 }  // namespace ember

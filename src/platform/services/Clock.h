@@ -9,6 +9,9 @@ public:
 
     /// Local time, in seconds (with their fraction) since 0001-01-01 00:00:00.
     virtual double Now() const = 0;
+    /// Universal time on the same scale, which never jumps when the clocks change for summer. A clock that
+    /// knows no time zone keeps universal time.
+    virtual double Universal() const { return Now(); }
 };
 
 /// A clock that moves only when told to: the driver's and the tests'.

@@ -73,7 +73,7 @@ Answer StatusAnswer(const Call& call, EventKind kind, const std::optional<Event>
     Answer answer;
     answer.Set("st", call.now).Set("u", call.account.nickname).Set("ur", HasUnclaimedRewards(call));
     answer.Set(format.idKey, event ? event->id : 0);
-    if (event) answer.Set("ds", event->Start()).Set("d", format.schedule.duration);
+    if (event) answer.Set("ds", event->Start()).Set("d", event->End() - event->Start());
     return answer;
 }
 

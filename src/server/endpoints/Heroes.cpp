@@ -77,9 +77,11 @@ Reply HeroForHire(Call& call) {
     Account& account = call.account;
     const auto& candidates =
         HeroDB::GetInstance().GetPackHeroes(rules::HERO_FOR_HIRE_PACK, HeroData::RARITY_LEGENDARY);
-    const Seconds offer = call.now / rules::HERO_FOR_HIRE_DURATION;
+    // The offer changes at midnight, every third day.
+    const auto offerAt = [](Seconds moment) { return LocalTimeAt(moment) / rules::HERO_FOR_HIRE_DURATION; };
+    const Seconds offer = offerAt(call.now);
     const int heroID = candidates.at(offer % candidates.size());
-    int copies = account.lastHireAt / rules::HERO_FOR_HIRE_DURATION == offer ? account.copiesHired : 0;
+    int copies = offerAt(account.lastHireAt) == offer ? account.copiesHired : 0;
 
     const std::string& command = call.request.Text("c");
     if (command == "buy") {
@@ -95,7 +97,7 @@ Reply HeroForHire(Call& call) {
     Answer answer = WalletAnswer(account);
     answer.Set("hid", heroID)
         .Set("c", copies)
-        .Set("sl", (offer + 1) * rules::HERO_FOR_HIRE_DURATION - call.now);
+        .Set("sl", MomentOf((offer + 1) * rules::HERO_FOR_HIRE_DURATION) - call.now);
     DescribeFriendPoints(call, answer);
     return answer;
 }

@@ -54,7 +54,7 @@ void SendToInbox(Call& call, const protocol::Reward& reward, const std::string& 
 
 void SendDailyReward(Call& call) {
     Account& account = call.account;
-    if (call.now / rules::DAY <= account.lastDailyAt / rules::DAY) return;
+    if (LocalTimeAt(call.now) / rules::DAY <= LocalTimeAt(account.lastDailyAt) / rules::DAY) return;
     account.lastDailyAt = call.now;
     account.dailyDay = (account.dailyDay + 1) % static_cast<int>(protocol::DAILY_REWARDS.size());
     SendToInbox(call, protocol::DAILY_REWARDS.at(account.dailyDay),
