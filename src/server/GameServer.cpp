@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
+#include <vector>
 
 #include "platform/Numbers.h"
 #include "platform/services/Clock.h"
@@ -16,6 +17,9 @@ struct Route {
     std::string_view endpoint;
     Reply (*answer)(Call&);
     bool bSignedIn = true;
+    /// Only reads, unless it finds rank rewards due: it is answered beside the other requests, and only
+    /// when it would write after all, in turn with them.
+    bool bReads = false;
 };
 
 // clang-format off
@@ -44,19 +48,19 @@ constexpr auto ROUTES = std::to_array<Route>({
     {"pvp_attack.php",    Attack},
     {"pvp_cripple.php",   Cripple},
     {"pvp_rewards.php",   [](Call& call) { return RewardLists(call, EventKind::Season); }},
-    {"pvp_ranks.php",     [](Call& call) { return Leaderboards(call, EventKind::Season); }},
+    {"pvp_ranks.php",     [](Call& call) { return Leaderboards(call, EventKind::Season); }, true, true},
 
     {"ge_status.php",     GatherStatus},
     {"ge_join.php",       [](Call& call) { return JoinEvent(call, EventKind::Gather); }},
     {"ge_exchange.php",   GatherExchange},
     {"ge_rewards.php",    [](Call& call) { return RewardLists(call, EventKind::Gather); }},
-    {"ge_ranks.php",      [](Call& call) { return Leaderboards(call, EventKind::Gather); }},
+    {"ge_ranks.php",      [](Call& call) { return Leaderboards(call, EventKind::Gather); }, true, true},
 
     {"qme_status.php",    QuestMapStatus},
     {"qme_mission.php",   QuestMapMission},
     {"qme_move.php",      QuestMapMove},
     {"qme_rewards.php",   [](Call& call) { return RewardLists(call, EventKind::QuestMap); }},
-    {"qme_ranks.php",     [](Call& call) { return Leaderboards(call, EventKind::QuestMap); }},
+    {"qme_ranks.php",     [](Call& call) { return Leaderboards(call, EventKind::QuestMap); }, true, true},
 
     {"se_status.php",     ScavengeStatus},
     {"se_claim.php",      ScavengeClaim},
@@ -80,14 +84,61 @@ Reply AnswerSignedIn(const Route& route, Call& call) {
 
 struct GameServer::State {
     State(const std::string& databasePath, const Clock& wallClock, std::uint64_t seed)
-        : clock(wallClock), db(databasePath), secrets(PrepareSchema(db)), dice(seed) {}
+        : clock(wallClock), path(databasePath), db(databasePath), secrets(PrepareSchema(db)), dice(seed) {}
+
+    Seconds Now() const { return ToInt64(RoundHalfEven(clock.Universal())); }
+    /// Answers a request that only reads on a connection of its own, without waiting for the others;
+    /// nothing when it would write after all.
+    std::optional<Reply> AnswerReading(const Route& route, const Request& request, std::string_view peer,
+                                       Seconds now);
 
     const Clock& clock;
+    const std::string path;
     Database db;
     Secrets secrets;
     Dice dice;
     std::mutex oneAtATime;
+
+    std::mutex readersLock;
+    std::vector<std::unique_ptr<Database>> idleReaders;
 };
+
+std::optional<Reply> GameServer::State::AnswerReading(const Route& route, const Request& request,
+                                                      std::string_view peer, Seconds now) {
+    // A second connection to a database in memory would see another one.
+    if (path == ":memory:") return std::nullopt;
+
+    /// Lends an idle connection, or a new one, for as long as it lives.
+    struct Lease {
+        explicit Lease(State& state) : state(state) {
+            const std::lock_guard lock(state.readersLock);
+            if (state.idleReaders.empty()) return;
+            reader = std::move(state.idleReaders.back());
+            state.idleReaders.pop_back();
+        }
+        ~Lease() {
+            const std::lock_guard lock(state.readersLock);
+            state.idleReaders.push_back(std::move(reader));
+        }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+
+        State& state;
+        std::unique_ptr<Database> reader;
+    } lease(*this);
+    if (!lease.reader) lease.reader = std::make_unique<Database>(path, Database::Use::Reading);
+
+    try {
+        Transaction transaction(*lease.reader, Database::Use::Reading);
+        Dice unrolled(0);  // Reading rolls nothing.
+        Call call{request, peer, now, *lease.reader, secrets, unrolled};
+        Reply reply = AnswerSignedIn(route, call);
+        transaction.Commit();
+        return reply;
+    } catch (const WriteWhileReading&) {
+        return std::nullopt;
+    }
+}
 
 GameServer::GameServer(const std::string& databasePath, const Clock& clock, std::optional<std::uint64_t> seed)
     : state_(std::make_unique<State>(databasePath, clock, seed ? *seed : std::random_device()())) {}
@@ -100,10 +151,13 @@ Reply GameServer::Handle(std::string_view endpoint, std::string_view query, std:
 
     try {
         const Request request(query);
+        if (route->bReads) {
+            if (auto reply = state_->AnswerReading(*route, request, peer, state_->Now()))
+                return std::move(*reply);
+        }
         const std::lock_guard lock(state_->oneAtATime);
         Transaction transaction(state_->db);
-        Call call{request,         peer,        ToInt64(RoundHalfEven(state_->clock.Universal())), state_->db,
-                  state_->secrets, state_->dice};
+        Call call{request, peer, state_->Now(), state_->db, state_->secrets, state_->dice};
         Reply reply = route->bSignedIn ? AnswerSignedIn(*route, call) : route->answer(call);
         transaction.Commit();
         return reply;

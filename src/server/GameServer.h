@@ -33,7 +33,8 @@ public:
     GameServer(const std::string& databasePath, const Clock& clock, std::optional<std::uint64_t> seed = {});
     ~GameServer();
 
-    /// Answers one request as one transaction, which is on disk before this returns. Safe from any thread.
+    /// Answers one request as one transaction, which is on disk before this returns. Safe from any thread:
+    /// the requests that write are answered one at a time, while leaderboards are read beside them.
     /// `endpoint` is a name such as "check.php", `query` the still escaped text after the "?", and
     /// `peer` the sender's network address, if it has one.
     Reply Handle(std::string_view endpoint, std::string_view query, std::string_view peer = {});

@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -128,50 +130,75 @@ void ServerLeaderboard(benchmark::State& state) {
     CrowdedSeason::Get().Measure(state, "pvp_ranks.php");
 }
 
-constexpr int POLLERS = 4;
+/// As many as `wrk -c16` keeps open in docs/server.md.
+constexpr int POLLERS = 16;
 constexpr int READERS = 32;
+/// As many as ember-server's host answers requests on.
+constexpr int HOST_THREADS = 4;
 constexpr auto WINDOW = std::chrono::seconds(3);
 
-/// One thread for each query, each asking the endpoint over and over for the window's length. Returns how
-/// many replies each group of threads got in a second.
-struct Asker {
+/// Clients that each ask an endpoint over and over, one request at a time.
+struct Askers {
     std::string_view endpoint;
     std::vector<std::string> queries;
 };
-std::vector<double> AskTogether(GameServer& server, const std::vector<Asker>& askers) {
-    std::atomic<bool> bStop = false;
-    std::vector<std::atomic<std::int64_t>> replies(askers.size());
+
+/// Serves the clients' requests as ember-server's host does: on a few threads, each request in its turn.
+/// Returns how many replies each group of clients got in a second.
+std::vector<double> AskTogether(GameServer& server, const std::vector<Askers>& groups) {
+    struct Client {
+        std::size_t group;
+        const std::string* query;
+    };
+    std::deque<Client> waiting;
+    for (std::size_t group = 0; group < groups.size(); ++group) {
+        for (const std::string& query : groups[group].queries) waiting.push_back({group, &query});
+    }
+    std::mutex lock;
+    std::condition_variable woken;
+    bool bStop = false;
+    std::vector<std::int64_t> replies(groups.size());
+
     std::vector<std::jthread> threads;
     const auto start = std::chrono::steady_clock::now();
-    for (std::size_t group = 0; group < askers.size(); ++group) {
-        for (const std::string& query : askers[group].queries) {
-            threads.emplace_back([&, group] {
-                std::int64_t count = 0;
-                while (!bStop.load(std::memory_order_relaxed)) {
-                    server.Handle(askers[group].endpoint, query);
-                    ++count;
-                }
-                replies[group] += count;
-            });
-        }
+    for (int i = 0; i < HOST_THREADS; ++i) {
+        threads.emplace_back([&] {
+            std::unique_lock held(lock);
+            while (true) {
+                woken.wait(held, [&] { return bStop || !waiting.empty(); });
+                if (bStop) return;
+                const Client client = waiting.front();
+                waiting.pop_front();
+                held.unlock();
+                server.Handle(groups[client.group].endpoint, *client.query);
+                held.lock();
+                ++replies[client.group];
+                waiting.push_back(client);
+                woken.notify_one();
+            }
+        });
     }
     std::this_thread::sleep_for(WINDOW);
-    bStop = true;
+    {
+        const std::lock_guard held(lock);
+        bStop = true;
+    }
+    woken.notify_all();
     threads.clear();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::vector<double> rates;
-    for (const auto& count : replies) rates.push_back(static_cast<double>(count.load()) / seconds);
+    for (const std::int64_t count : replies) rates.push_back(static_cast<double>(count) / seconds);
     return rates;
 }
 
-/// Other players' status polls, first alone and then while 32 clients read the last place's leaderboard,
-/// with the season's number of players as the argument.
+/// Sixteen other players' status polls, first alone and then while 32 clients read the last place's
+/// leaderboard, with the season's number of players as the argument.
 void ServerPollsBesideLeaderboards(benchmark::State& state) {
     CrowdedSeason season(static_cast<int>(state.range(0)), nullptr);
     std::vector<std::string> pollers;
     for (int i = 0; i < POLLERS; ++i) pollers.push_back(season.Rival("poller" + std::to_string(i)));
-    const Asker polls{"pvp_status.php", pollers};
-    const Asker readers{"pvp_ranks.php", std::vector(READERS, season.Query())};
+    const Askers polls{"pvp_status.php", pollers};
+    const Askers readers{"pvp_ranks.php", std::vector(READERS, season.Query())};
     if (const Json error = Json::Parse(season.Ask("pvp_ranks.php").body)["error"]) {
         state.SkipWithError(error.Text().c_str());
         return;

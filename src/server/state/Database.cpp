@@ -10,6 +10,7 @@ namespace ember::server {
 namespace {
 
 void Check(int result) {
+    if (result == SQLITE_READONLY) throw WriteWhileReading(sqlite3_errstr(result));
     if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errstr(result));
 }
 
@@ -60,7 +61,7 @@ void Rows::BindWhole(int index, std::int64_t number) {
     Check(sqlite3_bind_int64(statement_.get(), index, number));
 }
 
-Database::Database(const std::string& path) : connection_(nullptr, sqlite3_close) {
+Database::Database(const std::string& path, Use use) : connection_(nullptr, sqlite3_close) {
     if (path != ":memory:" && !path.starts_with("file:")) CreatePrivately(path);
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(
@@ -74,10 +75,18 @@ Database::Database(const std::string& path) : connection_(nullptr, sqlite3_close
         PRAGMA foreign_keys = ON;
         PRAGMA cache_size = -65536;
     )");
+    if (use == Use::Reading) RunScript("PRAGMA query_only = ON");
 }
 
 void Database::RunScript(Sql sql) {
     Check(sqlite3_exec(connection_.get(), sql.text, nullptr, nullptr, nullptr));
+}
+
+std::int64_t Database::Steps() const {
+    std::int64_t steps = 0;
+    for (const auto& [text, statement] : statements_)
+        steps += sqlite3_stmt_status(statement.get(), SQLITE_STMTSTATUS_VM_STEP, 0);
+    return steps;
 }
 
 sqlite3_stmt* Database::Prepared(Sql sql) {
@@ -104,8 +113,8 @@ std::int64_t Database::LastID() const {
     return sqlite3_last_insert_rowid(connection_.get());
 }
 
-Transaction::Transaction(Database& db) : db_(db) {
-    db_.Run("BEGIN IMMEDIATE");
+Transaction::Transaction(Database& db, Database::Use use) : db_(db) {
+    use == Database::Use::Writing ? db_.Run("BEGIN IMMEDIATE") : db_.Run("BEGIN");
 }
 
 Transaction::~Transaction() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -46,11 +47,18 @@ private:
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_;
 };
 
+/// What a connection that only reads throws when it is asked to write.
+struct WriteWhileReading : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// One SQLite connection, with its statements prepared once. Any failure throws std::runtime_error.
 class Database {
 public:
+    enum class Use { Writing, Reading };
+
     /// A path, ":memory:", or a URI such as "file:server.db?mode=ro" for a database that is only read.
-    explicit Database(const std::string& path);
+    explicit Database(const std::string& path, Use use = Use::Writing);
 
     Rows Query(Sql sql, const auto&... values) {
         Rows rows(Prepared(sql));
@@ -82,6 +90,10 @@ public:
     /// Opened to be read only: every change fails.
     bool IsReadOnly() const;
 
+    /// The steps that SQLite's machine has taken in this connection's statements so far: a measure of their
+    /// work that, unlike a time, repeats.
+    std::int64_t Steps() const;
+
 private:
     friend class Transaction;
 
@@ -93,10 +105,11 @@ private:
     std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> statements_;
 };
 
-/// Undoes everything done during its life, unless it is committed.
+/// Undoes everything done during its life, unless it is committed. On a connection that only reads, it
+/// reads one state of the database throughout, and waits for no writer.
 class Transaction {
 public:
-    explicit Transaction(Database& db);
+    explicit Transaction(Database& db, Database::Use use = Database::Use::Writing);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

@@ -23,9 +23,13 @@ int Leaderboard::PlaceOf(const Entry& entry) const {
     const std::int64_t standing = entry.Standing();
     const auto camps =
         std::ranges::count_if(computerCamps_, [&](const Row& row) { return row.standing > standing; });
-    return static_cast<int>(camps) +
-           db_.Count("SELECT count(*) FROM entries WHERE kind = ? AND event = ? AND standing > ?",
-                     event_.kind, event_.id, standing);
+    // Above the standing are those who share its leading digits up to one place and have a greater digit
+    // there; in the first place, up to the sign, any greater digit.
+    return static_cast<int>(camps) + db_.Count(R"(
+        SELECT coalesce(sum(count), 0) FROM standing_levels CROSS JOIN standing_counts
+        WHERE kind = ?1 AND event = ?2 AND standing_counts.level = standing_levels.level
+              AND prefix BETWEEN (?3 >> shift) + 1 AND iif(shift = 60, 7, (?3 >> shift) | 15))",
+                                               event_.kind, event_.id, standing);
 }
 
 std::vector<std::string> Leaderboard::Top() const {

@@ -7,7 +7,7 @@
 namespace ember::server {
 namespace {
 
-constexpr int SCHEMA_VERSION = 1;
+constexpr int SCHEMA_VERSION = 2;
 
 // Times are whole seconds on the server's clock; 0 is "never".
 constexpr Sql SCHEMA = R"(
@@ -106,11 +106,65 @@ constexpr Sql SCHEMA = R"(
     PRAGMA user_version = 1;
 )";
 
+// A place is the number of standings above it, which no index counts in fewer steps than it has rows. So each
+// event's standings are also counted by their leading hexadecimal digits: a row for every prefix that some
+// standing has, at each of 16 levels. The standings above one are then those with a greater digit in one
+// place and the same digits before it, which is 16 short ranges of these rows (see Leaderboard::PlaceOf).
+// Triggers keep the counts with the entries, in the same transaction.
+constexpr Sql COUNTED_STANDINGS = R"(
+    CREATE TABLE standing_levels (level INTEGER PRIMARY KEY, shift INTEGER NOT NULL);
+    INSERT INTO standing_levels
+        VALUES (0, 0), (1, 4), (2, 8), (3, 12), (4, 16), (5, 20), (6, 24), (7, 28), (8, 32), (9, 36),
+               (10, 40), (11, 44), (12, 48), (13, 52), (14, 56), (15, 60);
+
+    CREATE TABLE standing_counts (
+        kind   INTEGER NOT NULL,
+        event  INTEGER NOT NULL,
+        level  INTEGER NOT NULL,
+        prefix INTEGER NOT NULL,  -- a standing >> (4 * level)
+        count  INTEGER NOT NULL,
+        PRIMARY KEY (kind, event, level, prefix)
+    ) WITHOUT ROWID;
+
+    INSERT INTO standing_counts
+        SELECT kind, event, level, standing >> shift, count(*) FROM entries JOIN standing_levels
+        GROUP BY kind, event, level, standing >> shift;
+
+    CREATE TRIGGER standing_entered AFTER INSERT ON entries BEGIN
+        INSERT INTO standing_counts SELECT new.kind, new.event, level, new.standing >> shift, 1 FROM standing_levels
+            WHERE true ON CONFLICT DO UPDATE SET count = count + 1;
+    END;
+
+    CREATE TRIGGER standing_left AFTER DELETE ON entries BEGIN
+        UPDATE standing_counts SET count = count - 1
+            WHERE kind = old.kind AND event = old.event
+                  AND (level, prefix) IN (SELECT level, old.standing >> shift FROM standing_levels);
+        DELETE FROM standing_counts
+            WHERE kind = old.kind AND event = old.event AND count = 0
+                  AND (level, prefix) IN (SELECT level, old.standing >> shift FROM standing_levels);
+    END;
+
+    CREATE TRIGGER standing_changed AFTER UPDATE OF kind, event, standing ON entries
+    WHEN old.kind != new.kind OR old.event != new.event OR old.standing != new.standing BEGIN
+        UPDATE standing_counts SET count = count - 1
+            WHERE kind = old.kind AND event = old.event
+                  AND (level, prefix) IN (SELECT level, old.standing >> shift FROM standing_levels);
+        DELETE FROM standing_counts
+            WHERE kind = old.kind AND event = old.event AND count = 0
+                  AND (level, prefix) IN (SELECT level, old.standing >> shift FROM standing_levels);
+        INSERT INTO standing_counts SELECT new.kind, new.event, level, new.standing >> shift, 1 FROM standing_levels
+            WHERE true ON CONFLICT DO UPDATE SET count = count + 1;
+    END;
+
+    PRAGMA user_version = 2;
+)";
+
 }  // namespace
 
 Database& PrepareSchema(Database& db) {
     Transaction transaction(db);
     if (!db.Exists("SELECT 1 FROM sqlite_schema")) db.RunScript(SCHEMA);
+    if (db.Number("PRAGMA user_version") == 1) db.RunScript(COUNTED_STANDINGS);
     if (db.Number("PRAGMA user_version") != SCHEMA_VERSION) {
         throw std::runtime_error("it is not a database of this version of the server");
     }
