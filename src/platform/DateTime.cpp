@@ -4,6 +4,9 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <ctime>
+#include <utility>
 
 #include "platform/Numbers.h"
 #include "platform/Strings.h"
@@ -15,6 +18,35 @@ namespace chrono = std::chrono;
 
 constexpr chrono::year_month_day FIRST_DAY = chrono::year(1) / chrono::January / 1;
 constexpr DateTime LAST_MOMENT{9999, 12, 31, 23, 59, 59};
+constexpr std::int64_t SECONDS_BEFORE_1970 = 62'135'596'800;
+
+std::int64_t ZoneOffsetAt(std::int64_t moment) {
+    const std::time_t time = moment - SECONDS_BEFORE_1970;
+    std::tm local{};
+    return localtime_r(&time, &local) ? local.tm_gmtoff : 0;
+}
+
+std::int64_t WholeLocalTimeAt(std::int64_t moment) {
+    return moment + ZoneOffsetAt(moment);
+}
+
+std::int64_t MomentOf(std::int64_t localTime) {
+    // A zone's offset changes a few times a year at most, so the offsets a day either side are the ones
+    // that can apply: one, or in the hour that the clocks go back, both.
+    std::int64_t earlier = localTime - ZoneOffsetAt(localTime - SECONDS_PER_DAY);
+    std::int64_t later = localTime - ZoneOffsetAt(localTime + SECONDS_PER_DAY);
+    if (earlier > later) std::swap(earlier, later);
+    if (WholeLocalTimeAt(earlier) == localTime) return earlier;
+    if (WholeLocalTimeAt(later) == localTime) return later;
+    // The clocks skip it: find the moment at which the offset changes.
+    const std::int64_t before = ZoneOffsetAt(earlier);
+    while (later - earlier > 1) {
+        const std::int64_t middle = earlier + (later - earlier) / 2;
+        (ZoneOffsetAt(middle) == before ? earlier : later) = middle;
+    }
+    return later;
+}
+
 constexpr std::array MONTH_NAMES{"January", "February", "March",     "April",   "May",      "June",
                                  "July",    "August",   "September", "October", "November", "December"};
 
@@ -53,6 +85,15 @@ std::string DateTime::ToText() const {
     return MonthName(month) + " " + PadWithZeros(std::to_string(day), 2) + ", " +
            PadWithZeros(std::to_string(year), 4) + " " + std::to_string(hour) + ":" +
            PadWithZeros(std::to_string(minute), 2);
+}
+
+double LocalTimeAt(double universal) {
+    return universal + static_cast<double>(ZoneOffsetAt(static_cast<std::int64_t>(std::floor(universal))));
+}
+
+double UniversalTimeAt(double localTime) {
+    const double whole = std::floor(localTime);
+    return static_cast<double>(MomentOf(static_cast<std::int64_t>(whole))) + (localTime - whole);
 }
 
 }  // namespace ember

@@ -34,4 +34,10 @@ struct DateTime {
     bool operator==(const DateTime&) const = default;
 };
 
+/// The local time in the host's time zone at a moment of universal time, both in seconds since 0001-01-01.
+double LocalTimeAt(double universal);
+/// The first moment of universal time at which the host's clocks show a local time; for a time that they
+/// skip as they are put forward, the moment at which they skip it.
+double UniversalTimeAt(double localTime);
+
 }  // namespace ember

@@ -1,20 +1,11 @@
 #include "server/Calendar.h"
 
-#include <ctime>
-#include <utility>
-
 #include "data/heroes/HeroDB.h"
+#include "platform/DateTime.h"
+#include "platform/Numbers.h"
 
 namespace ember::server {
 namespace {
-
-constexpr Seconds SECONDS_BEFORE_1970 = 62'135'596'800;
-
-Seconds ZoneOffsetAt(Seconds moment) {
-    const std::time_t time = moment - SECONDS_BEFORE_1970;
-    std::tm local{};
-    return localtime_r(&time, &local) ? local.tm_gmtoff : 0;
-}
 
 /// The calendar's times are local ones, such as midnight on a Thursday.
 Seconds LocalStartOf(const Event& event) {
@@ -23,27 +14,6 @@ Seconds LocalStartOf(const Event& event) {
 }
 
 }  // namespace
-
-Seconds LocalTimeAt(Seconds moment) {
-    return moment + ZoneOffsetAt(moment);
-}
-
-Seconds MomentOf(Seconds localTime) {
-    // A zone's offset changes a few times a year at most, so the offsets a day either side are the ones
-    // that can apply: one, or in the hour that the clocks go back, both.
-    Seconds earlier = localTime - ZoneOffsetAt(localTime - rules::DAY);
-    Seconds later = localTime - ZoneOffsetAt(localTime + rules::DAY);
-    if (earlier > later) std::swap(earlier, later);
-    if (LocalTimeAt(earlier) == localTime) return earlier;
-    if (LocalTimeAt(later) == localTime) return later;
-    // The clocks skip it: find the moment at which the offset changes.
-    const Seconds before = ZoneOffsetAt(earlier);
-    while (later - earlier > 1) {
-        const Seconds middle = earlier + (later - earlier) / 2;
-        (ZoneOffsetAt(middle) == before ? earlier : later) = middle;
-    }
-    return later;
-}
 
 const EventFormat& FormatOf(EventKind kind) {
     using namespace rules;
@@ -57,6 +27,14 @@ const EventFormat& FormatOf(EventKind kind) {
         {"Mini event", "meid", MINI_EVENTS, MINI_MILESTONES},
     });
     return FORMATS[static_cast<std::size_t>(kind)];
+}
+
+Seconds LocalTimeAt(Seconds moment) {
+    return ToInt64(ember::LocalTimeAt(static_cast<double>(moment)));
+}
+
+Seconds MomentOf(Seconds localTime) {
+    return ToInt64(UniversalTimeAt(static_cast<double>(localTime)));
 }
 
 Event Event::Latest(EventKind kind, Seconds now) {

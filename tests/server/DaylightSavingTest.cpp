@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <ctime>
 
 #include "server/ServerTest.h"
@@ -21,25 +20,6 @@ struct ZonedClock final : Clock {
         return universal + static_cast<double>(local.tm_gmtoff);
     }
     double Universal() const override { return universal; }
-};
-
-/// Puts the process in a time zone for as long as it lives.
-class TimeZone {
-public:
-    explicit TimeZone(const char* zone) {
-        if (const char* current = std::getenv("TZ")) saved_ = current;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~TimeZone() {
-        saved_ ? setenv("TZ", saved_->c_str(), 1) : unsetenv("TZ");
-        tzset();
-    }
-    TimeZone(const TimeZone&) = delete;
-    TimeZone& operator=(const TimeZone&) = delete;
-
-private:
-    std::optional<std::string> saved_;
 };
 
 /// Every time in universal time.

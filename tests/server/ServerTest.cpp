@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <ctime>
 
 #include "platform/Numbers.h"
 #include "platform/Strings.h"
@@ -100,6 +102,17 @@ std::vector<PvpTarget> Camps(const Json& member) {
 
 std::string Receipt(const std::string& product, const std::string& order) {
     return Json::Object().Set("product", "com.orvane.emho." + product).Set("order", order).ToString();
+}
+
+TimeZone::TimeZone(const char* zone) {
+    if (const char* current = std::getenv("TZ")) saved_ = current;
+    setenv("TZ", zone, 1);
+    tzset();
+}
+
+TimeZone::~TimeZone() {
+    saved_ ? setenv("TZ", saved_->c_str(), 1) : unsetenv("TZ");
+    tzset();
 }
 
 ServerTest::ServerTest(bool bOnDisk) : path(bOnDisk ? folder.File("server.db") : ":memory:") {

@@ -65,7 +65,20 @@ std::vector<std::string> Records(const Json& member);
 std::vector<PvpTarget> Camps(const Json& member);
 std::string Receipt(const std::string& product, const std::string& order);
 
-/// A server with a fixed seed, on a clock that stands at noon on Sunday, 15 March 2026.
+/// Puts the process in a time zone for as long as it lives.
+class TimeZone {
+public:
+    explicit TimeZone(const char* zone);
+    ~TimeZone();
+    TimeZone(const TimeZone&) = delete;
+    TimeZone& operator=(const TimeZone&) = delete;
+
+private:
+    std::optional<std::string> saved_;
+};
+
+/// A server with a fixed seed, on a clock that stands at noon on Sunday, 15 March 2026. It runs in universal
+/// time, where the clock's local time and the server's times are on one scale.
 class ServerTest : public testing::Test {
 protected:
     explicit ServerTest(bool bOnDisk = false);
@@ -74,6 +87,7 @@ protected:
     void Restart() { server.emplace(path, clock, 7); }
     void SetDate(int month, int day, int hour = 12, int minute = 0);
 
+    TimeZone zone{"UTC"};
     TempFolder folder;
     std::string path;
     ManualClock clock;

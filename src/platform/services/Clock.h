@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DateTime.h"
+
 namespace ember {
 
 /// The wall clock.
@@ -10,8 +12,8 @@ public:
     /// Local time, in seconds (with their fraction) since 0001-01-01 00:00:00.
     virtual double Now() const = 0;
     /// Universal time on the same scale, which never jumps when the clocks change for summer. A clock that
-    /// knows no time zone keeps universal time.
-    virtual double Universal() const { return Now(); }
+    /// keeps local time alone keeps it in the host's time zone.
+    virtual double Universal() const { return UniversalTimeAt(Now()); }
 };
 
 /// A clock that moves only when told to: the driver's and the tests'.
