@@ -119,6 +119,9 @@ TEST_F(Leaderboards, AreCountedInADatabaseOfTheFirstVersion) {
     Run(R"(
         DROP TRIGGER standing_entered; DROP TRIGGER standing_left; DROP TRIGGER standing_changed;
         DROP TABLE standing_counts; DROP TABLE standing_levels; PRAGMA user_version = 1;)");
+    server.emplace("file:" + path + "?mode=ro", clock, 7);
+    EXPECT_EQ(ann.Send("pvp_ranks.php", {season}).body, before) << "read only";
+    EXPECT_EQ(players[35].Send("pvp_ranks.php", {season}).body, around) << "read only";
     Restart();
     EXPECT_EQ(ann.Send("pvp_ranks.php", {season}).body, before);
     EXPECT_EQ(players[35].Send("pvp_ranks.php", {season}).body, around);
