@@ -1,6 +1,8 @@
 #include <ctime>
 
 #include "server/ServerTest.h"
+#include "server/state/Database.h"
+#include "server/state/Schema.h"
 
 namespace ember::server {
 namespace {
@@ -69,6 +71,35 @@ INSTANTIATE_TEST_SUITE_P(In2026, DaylightSaving, testing::Values(
     Change{"America/New_York", {2026,  3,  8, 7}, {2026,  3,  5, 5}, {2026,  3, 12, 3}},
     Change{"America/New_York", {2026, 11,  1, 6}, {2026, 10, 29, 4}, {2026, 11,  5, 4}}));
 // clang-format on
+
+// A database of the first version kept its times on the host's local clock. Opened again, they stand where
+// they stood on the server's clock, whichever side of a change they fall.
+TEST(DaylightSavingUpgrade, MovesTheTimesOfTheFirstVersionFromTheHostsClockToTheServers) {
+    const TimeZone zone("America/New_York");
+    const TempFolder folder;
+    const std::string path = folder.File("server.db");
+    const double summer = DateTime{2026, 3, 15, 12}.ToSeconds();  // four hours behind universal time
+    const double winter = DateTime{2026, 1, 10, 8}.ToSeconds();   // five
+    {
+        Database db(path);
+        PrepareSchema(db);
+        db.RunScript(R"(
+            DROP TRIGGER standing_entered; DROP TRIGGER standing_left; DROP TRIGGER standing_changed;
+            DROP TABLE standing_counts; DROP TABLE standing_levels; PRAGMA user_version = 1;)");
+        const auto account = db.Insert(R"(
+            INSERT INTO accounts (device_digest, token_digest, code_digest, friend_code, last_token_at)
+            VALUES ('d', 't', 'c', 'f', ?))",
+                                       summer);
+        db.Run(R"(INSERT INTO inbox (account, code, quantity, counter, description, received_at)
+                  VALUES (?, 4, 10, 0, 'gems', ?))",
+               account, winter);
+    }
+    Database db(path);
+    PrepareSchema(db);
+    EXPECT_EQ(db.Number("SELECT last_token_at FROM accounts"), summer + 4 * rules::HOUR);
+    EXPECT_EQ(db.Number("SELECT last_collect_at FROM accounts"), 0) << "never stays never";
+    EXPECT_EQ(db.Number("SELECT received_at FROM inbox"), winter + 5 * rules::HOUR);
+}
 
 }  // namespace
 }  // namespace ember::server

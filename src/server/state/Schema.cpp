@@ -1,7 +1,11 @@
 #include "server/state/Schema.h"
 
+#include <cstdint>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
+#include "server/Calendar.h"
 #include "server/state/Database.h"
 
 namespace ember::server {
@@ -174,6 +178,36 @@ constexpr Sql COUNTED_STANDINGS_APART = R"(
         GROUP BY kind, event, level, standing >> shift;
 )";
 
+/// Moves the times of one column, chosen with their rows' keys by `select`, from the host's local clock, on
+/// which the first version kept them, to the server's.
+void MoveToTheServersClock(Database& db, Sql select, Sql update) {
+    std::vector<std::pair<std::int64_t, Seconds>> times;
+    for (Rows rows = db.Query(select); rows.Next();) times.emplace_back(rows.Int64(0), rows.Int64(1));
+    for (const auto& [key, localTime] : times) db.Run(update, MomentOf(localTime), key);
+}
+
+void MoveTimesToTheServersClock(Database& db) {
+    // 0 stays "never".
+    MoveToTheServersClock(db, "SELECT id, last_token_at FROM accounts WHERE last_token_at > 0",
+                          "UPDATE accounts SET last_token_at = ? WHERE id = ?");
+    MoveToTheServersClock(db, "SELECT id, last_collect_at FROM accounts WHERE last_collect_at > 0",
+                          "UPDATE accounts SET last_collect_at = ? WHERE id = ?");
+    MoveToTheServersClock(db, "SELECT id, last_daily_at FROM accounts WHERE last_daily_at > 0",
+                          "UPDATE accounts SET last_daily_at = ? WHERE id = ?");
+    MoveToTheServersClock(db, "SELECT id, last_hire_at FROM accounts WHERE last_hire_at > 0",
+                          "UPDATE accounts SET last_hire_at = ? WHERE id = ?");
+    MoveToTheServersClock(db, "SELECT id, received_at FROM inbox WHERE received_at > 0",
+                          "UPDATE inbox SET received_at = ? WHERE id = ?");
+    MoveToTheServersClock(db, "SELECT rowid, at FROM wrong_codes WHERE at > 0",
+                          "UPDATE wrong_codes SET at = ? WHERE rowid = ?");
+    MoveToTheServersClock(db, "SELECT id, rank_due_at FROM entries WHERE rank_due_at > 0",
+                          "UPDATE entries SET rank_due_at = ? WHERE id = ?");
+    MoveToTheServersClock(db, "SELECT id, last_mission_at FROM entries WHERE last_mission_at > 0",
+                          "UPDATE entries SET last_mission_at = ? WHERE id = ?");
+    MoveToTheServersClock(db, "SELECT id, last_refresh_at FROM entries WHERE last_refresh_at > 0",
+                          "UPDATE entries SET last_refresh_at = ? WHERE id = ?");
+}
+
 }  // namespace
 
 Database& PrepareSchema(Database& db) {
@@ -183,6 +217,7 @@ Database& PrepareSchema(Database& db) {
     if (bFirstVersion && db.IsReadOnly()) {
         db.RunScript(COUNTED_STANDINGS_APART);
     } else if (bFirstVersion) {
+        MoveTimesToTheServersClock(db);
         db.RunScript(COUNTED_STANDINGS);
     }
     if (db.Number("PRAGMA user_version") != SCHEMA_VERSION && !(bFirstVersion && db.IsReadOnly())) {
