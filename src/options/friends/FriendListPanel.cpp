@@ -8,20 +8,18 @@
 namespace ember {
 namespace {
 
-/// All names share one label, so one that took more than its line would shrink the others.
-std::string LineOf(const std::string& nickname) {
-    return Abridged(ToUpper(nickname), FriendsPanel::LONGEST_NAME) + "\n";
+std::string ShownName(const std::string& nickname) {
+    return Abridged(ToUpper(nickname), FriendsPanel::LONGEST_NAME);
 }
 
 }  // namespace
 
 void FriendListPanel::OnInitializeSuccess(const ServerReply& reply) {
     const int count = static_cast<int>(reply.Root().Count());
-    std::string names;
-    for (int i = 0; i < count; ++i) names += LineOf(reply.Text("r" + std::to_string(i)));
-    friendUsernamesText->text = std::move(names);
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) names.push_back(ShownName(reply.Text("r" + std::to_string(i))));
     ShowTotal(std::to_string(count));
-    FitList(count);
+    FitList(names);
 }
 
 void FriendListPanel::OnGoToInviteFriends() {

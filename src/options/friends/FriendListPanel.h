@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "options/friends/FriendsPanel.h"
 
 namespace ember {
@@ -16,10 +19,12 @@ public:
 
 private:
     void Build() override;
-    void FitList(int names);
+    /// Each name has a label of its own on its row, so that one too wide for its row shrinks alone.
+    void FitList(const std::vector<std::string>& names);
     void OnInitializeSuccess(const ServerReply& reply) override;
 
-    Label* friendUsernamesText = nullptr;
+    /// The names, one a row.
+    Object* friendUsernamesText = nullptr;
     /// The ruling behind the names.
     Object* lines_ = nullptr;
     Object* emptyNote_ = nullptr;

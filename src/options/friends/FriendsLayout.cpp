@@ -35,26 +35,24 @@ void FriendListPanel::Build() {
     Object& sheet = Plate(*scrollCanvas, "sheet", {0, -FIRST_TOP, ROW_WIDTH, 0}, Surface::Row);
     sheet.pivot = {0.5f, 1};
     lines_ = &sheet.AddChild("lines", {0, -NAMES_MARGIN, 0, 0});
-    friendUsernamesText = Text(sheet, "friendUsernamesText", {20, -NAMES_MARGIN, 564, 0},
-                               HEADING.Sized(NAME_SIZE).Left().Top().Plain());
-    friendUsernamesText->GetObject().pivot = {0.5f, 1};
+    friendUsernamesText = &sheet.AddChild("friendUsernamesText", {20, -NAMES_MARGIN, 0, 0});
     emptyNote_ = AddEmptyNote(
         "iconFriends", "NO FRIENDS YET",
         "Nobody survives alone. Swap friend codes with other players, and their names will stand here.");
 }
 
-void FriendListPanel::FitList(int names) {
-    for (int i = 0; i < names; ++i) {
+void FriendListPanel::FitList(const std::vector<std::string>& names) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
         const float y = -INTERVAL_Y * (static_cast<float>(i) + 0.5f);
         if (i % 2 == 0) Strip(*lines_, "stripe", {0, y, ROW_WIDTH - 16, INTERVAL_Y}, PANEL);
         Picture(*lines_, "bullet", {-284, y, 26, 26}, "iconFriendPoints");
+        Text(*friendUsernamesText, "name", {0, y, 564, INTERVAL_Y}, HEADING.Sized(NAME_SIZE).Left().Plain(),
+             names[i]);
     }
-    const float height = INTERVAL_Y * static_cast<float>(names);
-    Object& label = friendUsernamesText->GetObject();
-    label.size.y = height + INTERVAL_Y;
+    const float height = INTERVAL_Y * static_cast<float>(names.size());
     // Without names the sheet folds away, and the note says why.
-    label.Parent()->size.y = names > 0 ? height + 2 * NAMES_MARGIN : 0;
-    emptyNote_->SetActive(names == 0);
+    friendUsernamesText->Parent()->size.y = names.empty() ? 0 : height + 2 * NAMES_MARGIN;
+    emptyNote_->SetActive(names.empty());
     SetListHeight(height + SCROLL_PADDING);
 }
 

@@ -1,5 +1,8 @@
+#include <set>
+
 #include "core/ServerRequest.h"
 #include "game/options/HubTest.h"
+#include "platform/Json.h"
 #include "platform/Strings.h"
 #include "platform/scene/Object.h"
 #include "platform/widgets/Label.h"
@@ -42,7 +45,7 @@ TEST_F(FriendsTest, TwoPlayersBecomeFriendsByCode) {
     EXPECT_EQ(TakeNotice()[1], "BEFRIENDED INCOGNITO");
     EXPECT_EQ(Text("totalFriendsText"), "1/50 TOTAL FRIENDS");
     Open("OnGoToFriendsList");
-    EXPECT_EQ(Text("friendUsernamesText"), "INCOGNITO\n");
+    EXPECT_EQ(Texts("friendUsernamesText"), std::vector<std::string>{"INCOGNITO"});
     Quit();
 }
 
@@ -54,9 +57,50 @@ TEST_F(FriendsTest, TheListIsFetchedOnceAVisitAndShowsNamesAsTheyStand) {
     Open("OnGoToInviteFriends");
     Open("OnGoToFriendsList");
     EXPECT_EQ(Requests("friends_list.php").size(), 1U);
-    EXPECT_EQ(Text("friendUsernamesText"), "ANN\n<COLOR=RED>B</COLOR>\nZOË OF THE FAR SIDE OF …\n");
+    EXPECT_EQ(Texts("friendUsernamesText"),
+              (std::vector<std::string>{"ANN", "<COLOR=RED>B</COLOR>", "ZOË OF THE FAR SIDE OF …"}));
     EXPECT_EQ(Text("totalFriendsText"), "3/50 TOTAL FRIENDS");
     EXPECT_EQ(GetDriver().Find("scrollCanvas").size.y, 596);
+}
+
+TEST_F(FriendsTest, EachNameStaysOnItsRowWhateverTheOthersWidths) {
+    StartInHub();
+    constexpr int NAMES = 24;
+    constexpr int WIDE = 3;
+    Json reply = Json::Object();
+    for (int i = 0; i < NAMES; ++i) reply.Set("r" + std::to_string(i), "Friend " + std::to_string(i));
+    reply.Set("r" + std::to_string(WIDE), ReplaceAll("............", ".", "⸻"));  // legal, twelve letters
+    Reply("friends_list.php", reply.ToString());
+    Open("OnShowFriendsList");
+    EXPECT_EQ(GetDriver().Find("scrollCanvas").size.y, 32 * NAMES + 500);
+
+    // The middle of each line of names on the screen, and the size it is set at.
+    std::vector<std::pair<float, float>> lines;
+    GetDriver().Find("friendUsernamesText").ForEachActive([&](const Object& object) {
+        Label* label = object.GetComponent<Label>();
+        if (label == nullptr) return;
+        const TextLayout& layout = label->GetLayout();
+        std::set<float> baselines;
+        for (const TextLayout::Glyph& glyph : layout.glyphs) baselines.insert(glyph.pen.y);
+        const float lineHeight = layout.bounds.height / static_cast<float>(baselines.size());
+        for (std::size_t i = 0; i < baselines.size(); ++i) {
+            const float middle = layout.bounds.y + lineHeight * (static_cast<float>(i) + 0.5f);
+            lines.emplace_back(object.ScreenRect().y + middle, layout.fontSize);
+        }
+    });
+    std::vector<const Object*> bullets;
+    GetDriver().Find("lines").ForEachActive([&](const Object& object) {
+        if (object.name == "bullet") bullets.push_back(&object);
+    });
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(NAMES));
+    ASSERT_EQ(bullets.size(), lines.size());
+    for (int i = 0; i < NAMES; ++i) {
+        EXPECT_NEAR(lines[i].first, bullets[i]->ScreenRect().Centre().y, 0.5) << "row " << i;
+        if (i != WIDE) {
+            EXPECT_FLOAT_EQ(lines[i].second, lines[0].second) << "row " << i;
+        }
+    }
+    EXPECT_LT(lines[WIDE].second, lines[0].second);
 }
 
 TEST_F(FriendsTest, ANewFriendsLongNicknameIsCutAndItsTagsShowAsTheyStand) {
