@@ -1,5 +1,9 @@
 #include "platform/Strings.h"
 
+#include <unicode/ustring.h>
+#include <unicode/utf16.h>
+
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <optional>
@@ -31,6 +35,30 @@ std::optional<char32_t> TakeCharacter(std::string_view& text) {
     if (code < FIRST_WITH_CONTINUATIONS[continuations - 1] || !IsCharacter(code)) return std::nullopt;
     text.remove_prefix(continuations);
     return code;
+}
+
+/// ICU's case mapping counts in UTF-16 units.
+std::u16string ToUtf16(std::u32string_view characters) {
+    std::u16string units;
+    for (const char32_t character : characters) {
+        if (character > 0xFFFF) {
+            units += static_cast<char16_t>(U16_LEAD(character));
+            units += static_cast<char16_t>(U16_TRAIL(character));
+        } else {
+            units += static_cast<char16_t>(character);
+        }
+    }
+    return units;
+}
+
+std::string FromUtf16(std::u16string_view units) {
+    std::string text;
+    for (std::size_t i = 0; i < units.size();) {
+        UChar32 character = 0;
+        U16_NEXT(units.data(), i, units.size(), character);
+        AppendUtf8(text, static_cast<char32_t>(character));
+    }
+    return text;
 }
 
 char32_t Capital(char32_t c) {
@@ -72,9 +100,26 @@ bool IsBlank(std::string_view text) {
 }
 
 std::string ToUpper(std::string_view text) {
-    std::u32string characters = DecodeUtf8(text);
-    for (char32_t& character : characters) character = Capital(character);
-    return EncodeUtf8(characters);
+    if (std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+        std::string capitals(text);
+        for (char& letter : capitals) {
+            if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - ('a' - 'A'));
+        }
+        return capitals;
+    }
+    const std::u16string small = ToUtf16(DecodeUtf8(text));
+    std::u16string capitals(small.size() + small.size() / 2, u'\0');
+    for (;;) {
+        UErrorCode status = U_ZERO_ERROR;
+        const std::int32_t length =
+            u_strToUpper(capitals.data(), static_cast<std::int32_t>(capitals.size()), small.data(),
+                         static_cast<std::int32_t>(small.size()), "", &status);
+        if (U_FAILURE(status) && status != U_BUFFER_OVERFLOW_ERROR) return EncodeUtf8(DecodeUtf8(text));
+        const bool bFits = U_SUCCESS(status);  // a capital may be longer than its letter ("ß", "ΐ")
+        capitals.resize(static_cast<std::size_t>(length));
+        if (bFits) break;
+    }
+    return FromUtf16(capitals);
 }
 
 std::string ToLower(std::string_view text) {

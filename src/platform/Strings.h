@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-// Helpers for UTF-8 text. None of them looks at the locale.
+// Helpers for UTF-8 text. None of them looks at the locale: what Unicode says of a character comes from ICU,
+// the same on every device.
 
 namespace ember {
 
@@ -18,8 +19,10 @@ std::string_view Trim(std::string_view text);
 /// Empty, or nothing but white space.
 bool IsBlank(std::string_view text);
 
-/// Capitals for the Latin, Greek and Cyrillic letters that have a simple one.
+/// Capitals by Unicode's full mapping, whatever the script: "ß" becomes "SS", "ς" "Σ", and accents, combining
+/// ones too, stay on their letters.
 std::string ToUpper(std::string_view text);
+/// Small letters for the Latin, Greek and Cyrillic capitals that have a simple one.
 std::string ToLower(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 /// Puts zeros in front of `digits` until there are at least `width`.

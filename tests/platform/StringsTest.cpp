@@ -33,5 +33,21 @@ TEST(Strings, MalformedUtf8IsReplacedByteByByte) {
     EXPECT_EQ(DecodeUtf8("\xE2\x82!"), U"\uFFFD\uFFFD!");
 }
 
+TEST(Strings, CapitalsFollowUnicodesFullMappingAndKeepTheirAccents) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"łódź żółć", "ŁÓDŹ ŻÓŁĆ"},
+        {"ёжик", "ЁЖИК"},
+        {"Σωκράτης", "ΣΩΚΡΆΤΗΣ"},
+        {"ΐ", "\u0399\u0308\u0301"},
+        {"Straße", "STRASSE"},
+        {"Rene\u0301e Zoe\u0308", "RENE\u0301E ZOE\u0308"},
+        {"ǆ ŉ ﬁ", "Ǆ ʼN FI"},
+        {"ab\xFF", "AB\uFFFD"},
+        {"Lv.1 shelter, 3/4 [ok]", "LV.1 SHELTER, 3/4 [OK]"},
+        {"名字 🔥 ⸻", "名字 🔥 ⸻"},
+    };
+    for (const auto& [text, capitals] : cases) EXPECT_EQ(ToUpper(text), capitals) << text;
+}
+
 }  // namespace
 }  // namespace ember
