@@ -1,11 +1,14 @@
 #include "platform/Strings.h"
 
+#include <unicode/uchar.h>
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <optional>
 
 namespace ember {
@@ -35,6 +38,10 @@ std::optional<char32_t> TakeCharacter(std::string_view& text) {
     if (code < FIRST_WITH_CONTINUATIONS[continuations - 1] || !IsCharacter(code)) return std::nullopt;
     text.remove_prefix(continuations);
     return code;
+}
+
+bool IsAnyBlank(UChar32 character) {
+    return u_isUWhiteSpace(character) || u_charType(character) == U_FORMAT_CHAR;
 }
 
 /// ICU's case mapping counts in UTF-16 units.
@@ -97,6 +104,32 @@ std::string_view Trim(std::string_view text) {
 
 bool IsBlank(std::string_view text) {
     return Trim(text).empty();
+}
+
+std::string_view TrimAnyBlanks(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(text.size());
+    std::int32_t begin = 0;
+    while (begin < length) {
+        std::int32_t next = begin;
+        UChar32 character = 0;
+        U8_NEXT(bytes, next, length, character);
+        if (character < 0 || !IsAnyBlank(character)) break;
+        begin = next;
+    }
+    std::int32_t end = length;
+    while (end > begin) {
+        std::int32_t previous = end;
+        UChar32 character = 0;
+        U8_PREV(bytes, begin, previous, character);
+        if (character < 0 || !IsAnyBlank(character)) break;
+        end = previous;
+    }
+    return text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
+}
+
+bool HoldsOnlyBlanks(std::string_view text) {
+    return TrimAnyBlanks(text).empty();
 }
 
 std::string ToUpper(std::string_view text) {

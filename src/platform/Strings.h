@@ -18,6 +18,12 @@ std::string Join(const std::vector<std::string>& parts, std::string_view separat
 std::string_view Trim(std::string_view text);
 /// Empty, or nothing but white space.
 bool IsBlank(std::string_view text);
+/// Drops from both ends every kind of blank (U+00A0, U+3000, ...) and every invisible format character (a
+/// zero-width space, a joiner, a direction mark), as a text typed by a player may hold. The result points
+/// into `text`.
+std::string_view TrimAnyBlanks(std::string_view text);
+/// Empty, or nothing but blanks and invisible marks of any kind.
+bool HoldsOnlyBlanks(std::string_view text);
 
 /// Capitals by Unicode's full mapping, whatever the script: "ß" becomes "SS", "ς" "Σ", and accents, combining
 /// ones too, stay on their letters.

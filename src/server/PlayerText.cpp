@@ -41,7 +41,7 @@ std::optional<Team::Member> ParseMember(std::string_view heroText, std::string_v
 }  // namespace
 
 std::string CheckedNickname(std::string_view text) {
-    const std::string_view nickname = Trim(text);
+    const std::string_view nickname = TrimAnyBlanks(text);
     if (!IsValidUtf8(nickname) || std::ranges::any_of(DecodeUtf8(nickname), IsForbidden)) {
         throw Refusal(
             "The nickname holds a sign that is not allowed. Please use letters, digits and spaces.");

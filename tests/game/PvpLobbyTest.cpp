@@ -1,5 +1,7 @@
 #include "PvpTest.h"
 #include "core/ServerRequest.h"
+#include "platform/scene/Object.h"
+#include "platform/widgets/InputField.h"
 #include "pvp/lobby/PvpTargetItem.h"
 
 namespace ember {
@@ -32,6 +34,36 @@ TEST_F(PvpLobbyTest, JoinsOnlyWithANicknameOfTheRightLength) {
     EXPECT_FALSE(Exists("titlePanel"));
     EXPECT_EQ(Texts("playerRankInfoBar"), (Strings{"ASHY", "0 POINTS", "Punk Tier"}));
     EXPECT_EQ(Count("PvpTargetItem"), 6);
+}
+
+TEST_F(PvpLobbyTest, ANicknameOfBlanksOfAnyKindIsAskedForAgainAndTrimmed) {
+    StartEarlyGame();
+    Amend("pvp_status.php", [](Json& status) {
+        if (status["j"].Text() == "0") status.Set("u", "\u00A0\u3000\u200B\u00A0");
+    });
+    OpenLobby();
+    Press("OnJoin");
+    EXPECT_TRUE(Exists("newUsernamePopup")) << "a stored name of blanks is no name";
+    InputField& input = *GetDriver().Find("usernameInput").GetComponent<InputField>();
+    for (const char* blanks :
+         {"\u00A0\u00A0\u00A0\u00A0", "\u3000\u3000\u3000\u3000", "\u200B\u200B\u200B\u200B",
+          "\u00A0\u3000\u200B\u2060\uFEFF", "\u200BAsh\u200D\u200E\u3000"}) {
+        input.OnKey(Key::End);
+        while (!input.GetText().empty()) input.OnKey(Key::Backspace);
+        Tap("usernameInput");
+        Type(blanks);
+        Tap("OnValidateUsername");
+        EXPECT_EQ(ReadPopup()[2],
+                  "The nickname is too short. Please pick a name within 4-12 characters long.")
+            << blanks;
+    }
+    EXPECT_TRUE(Requests("pvp_join.php").empty());
+
+    Tap("usernameInput");
+    Type("y\u00A0Bo\u200F\u3000");
+    Press("OnValidateUsername");
+    EXPECT_EQ(Requests("pvp_join.php").at(0)["u"], "\u200BAsh\u200D\u200E\u3000y\u00A0Bo\u200F\u3000");
+    EXPECT_EQ(Text("playerRankInfoUsernameText"), "ASH\u200D\u200E\u3000Y\u00A0BO");
 }
 
 TEST_F(PvpLobbyTest, RefreshesForFreeAndThenForGems) {

@@ -33,6 +33,26 @@ TEST(Strings, MalformedUtf8IsReplacedByteByByte) {
     EXPECT_EQ(DecodeUtf8("\xE2\x82!"), U"\uFFFD\uFFFD!");
 }
 
+TEST(Strings, BlanksAndInvisibleMarksOfAnyKindAreTrimmedFromBothEndsOnly) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"\u00A0\u00A0\u00A0\u00A0", ""},
+        {"\u3000\u3000\u3000\u3000", ""},
+        {"\u200B\u200B\u200B\u200B", ""},
+        {" \t\u00A0\u200B\u3000\u200C\u200D\u200E\u200F\u2060\uFEFF\u2003\u202F\u205F\u1680\n", ""},
+        {"\u00A0\u200BAnn\u00A0Bo\u3000\u200F", "Ann\u00A0Bo"},
+        {"\uFEFF\u3000ЁЖИК\u200B\u3000ИК\u2060 ", "ЁЖИК\u200B\u3000ИК"},
+        {"\u200E שלום \u200F", "שלום"},
+        {"Rene\u0301e", "Rene\u0301e"},
+        {"\u00A0\xC3", "\xC3"},
+        {"", ""},
+    };
+    for (const auto& [text, trimmed] : cases) {
+        EXPECT_EQ(TrimAnyBlanks(text), trimmed) << text;
+        EXPECT_EQ(HoldsOnlyBlanks(text), trimmed.empty()) << text;
+    }
+    EXPECT_EQ(Trim("\u00A0a\u00A0"), "\u00A0a\u00A0") << "the plain trim stays to ASCII";
+}
+
 TEST(Strings, CapitalsFollowUnicodesFullMappingAndKeepTheirAccents) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"łódź żółć", "ŁÓDŹ ŻÓŁĆ"},

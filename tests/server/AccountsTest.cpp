@@ -74,6 +74,13 @@ TEST_F(Accounts, EveryTextTheGameWritesIsStored) {
     }
 }
 
+TEST_F(Accounts, ANicknameOfBlanksStoredEarlierIsAskedForAgain) {
+    const Client ann = Device("ann");
+    Database(path).Run("UPDATE accounts SET nickname = ?", std::string("\u00A0\u200B\u3000\u200B"));
+    const Url::Parameters join{ann.EventID("pvp"), {"d", ann.team}, {"vt", "26"}};
+    EXPECT_EQ(ann.Error("pvp_join.php", join), "Please pick a nickname first.");
+}
+
 TEST_F(Accounts, AForeignDatabaseIsLeftAlone) {
     Database(path).RunScript("PRAGMA user_version = 99");
     EXPECT_THROW(Restart(), std::runtime_error);

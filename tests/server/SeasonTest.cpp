@@ -57,6 +57,29 @@ TEST_F(Season, JoiningNeedsANicknameAndATeamThatCannotBreakARecord) {
     }
 }
 
+TEST_F(Season, ANicknameIsTrimmedOfBlanksOfAnyKindAndOneOfNothingElseIsRefused) {
+    const auto join = [&](const std::string& nickname) {
+        Url::Parameters parameters{ann.EventID("pvp"), {"d", ann.team}, {"vt", "26"}};
+        if (!nickname.empty()) parameters.emplace_back("u", nickname);
+        return ann.Error("pvp_join.php", parameters);
+    };
+    for (const char* blanks :
+         {"\u00A0\u00A0\u00A0\u00A0", "\u3000\u3000\u3000\u3000", "\u200B\u200B\u200B\u200B",
+          "\u00A0\u3000\u200B\u200D\u200E\u200F\u2060\uFEFF", "\u200BAnn\u200C"}) {
+        EXPECT_NE(join(blanks), "") << blanks;
+    }
+    const std::pair<const char*, const char*> trimmed[] = {
+        {"\u00A0\u200BAnn\u00A0Bo\u3000", "Ann\u00A0Bo"},
+        {"\u3000\uFEFFЁж\u3000ик\u200F\u00A0", "Ёж\u3000ик"},
+        {"\u200E\u200Bلي\u200Bعلي\u2060", "لي\u200Bعلي"},
+    };
+    for (const auto& [typed, stored] : trimmed) {
+        EXPECT_EQ(join(typed), "") << typed;
+        EXPECT_EQ(ann.Ask("pvp_status.php")["u"].Text(), stored);
+        EXPECT_THAT(Rival(1).Targets(), Contains(Field(&PvpTarget::targetUsername, stored)));
+    }
+}
+
 TEST_F(Season, ALonePlayerMeetsWeakerAndStrongerCamps) {
     for (const double power : {3.0, 1000.0, 1e17}) {
         ann.JoinSeason("Annie", power);

@@ -72,7 +72,7 @@ void EventTitle::Refresh() {
 
 void EventTitle::OnJoin() {
     AssetManager::PlayClickSFX();
-    if (IsBlank(username)) {
+    if (HoldsOnlyBlanks(username)) {
         newUsernamePopup->Show(Bind(this, &EventTitle::OnSubmitUsername));
     } else {
         OnJoinWithNoUsername();

@@ -1,4 +1,5 @@
 #include "data/protocol/Accounts.h"
+#include "platform/Strings.h"
 #include "server/endpoints/Endpoints.h"
 #include "server/state/Leaderboard.h"
 #include "server/state/TargetList.h"
@@ -42,7 +43,7 @@ Reply JoinEvent(Call& call, EventKind kind) {
         throw Refusal("Please update the game to take part.");
     if (const std::string* nickname = call.request.Find("u"))
         call.account.nickname = CheckedNickname(*nickname);
-    if (call.account.nickname.empty()) throw Refusal("Please pick a nickname first.");
+    if (HoldsOnlyBlanks(call.account.nickname)) throw Refusal("Please pick a nickname first.");
 
     AcceptTeam(call, Entry::Enter(call.db, call.account.id, event));
     return Answer().Set("s", 1);
