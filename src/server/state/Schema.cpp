@@ -134,6 +134,12 @@ constexpr Sql COUNTED_STANDINGS = R"(
         SELECT kind, event, level, standing >> shift, count(*) FROM entries JOIN standing_levels
         GROUP BY kind, event, level, standing >> shift;
 
+    -- A prefix that no standing has any more is no row.
+    CREATE TRIGGER standing_count_emptied AFTER UPDATE OF count ON standing_counts WHEN new.count = 0 BEGIN
+        DELETE FROM standing_counts
+            WHERE kind = new.kind AND event = new.event AND level = new.level AND prefix = new.prefix;
+    END;
+
     CREATE TRIGGER standing_entered AFTER INSERT ON entries BEGIN
         INSERT INTO standing_counts SELECT new.kind, new.event, level, new.standing >> shift, 1 FROM standing_levels
             WHERE true ON CONFLICT DO UPDATE SET count = count + 1;
@@ -143,18 +149,12 @@ constexpr Sql COUNTED_STANDINGS = R"(
         UPDATE standing_counts SET count = count - 1
             WHERE kind = old.kind AND event = old.event
                   AND (level, prefix) IN (SELECT level, old.standing >> shift FROM standing_levels);
-        DELETE FROM standing_counts
-            WHERE kind = old.kind AND event = old.event AND count = 0
-                  AND (level, prefix) IN (SELECT level, old.standing >> shift FROM standing_levels);
     END;
 
     CREATE TRIGGER standing_changed AFTER UPDATE OF kind, event, standing ON entries
     WHEN old.kind != new.kind OR old.event != new.event OR old.standing != new.standing BEGIN
         UPDATE standing_counts SET count = count - 1
             WHERE kind = old.kind AND event = old.event
-                  AND (level, prefix) IN (SELECT level, old.standing >> shift FROM standing_levels);
-        DELETE FROM standing_counts
-            WHERE kind = old.kind AND event = old.event AND count = 0
                   AND (level, prefix) IN (SELECT level, old.standing >> shift FROM standing_levels);
         INSERT INTO standing_counts SELECT new.kind, new.event, level, new.standing >> shift, 1 FROM standing_levels
             WHERE true ON CONFLICT DO UPDATE SET count = count + 1;
