@@ -1,28 +1,26 @@
 #include "server/HttpHost.h"
 
-#include <linux/tcp.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <strings.h>
 #include <sys/socket.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
-#include <thread>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/Numbers.h"
 #include "platform/Url.h"
 #include "platform/services/HttpClient.h"
 #include "server/Answer.h"
+#include "server/ConnectionWatch.h"
 #include "server/GameServer.h"
+#include "server/NetworkAddress.h"
 
 namespace ember::server {
 namespace {
@@ -39,105 +37,12 @@ constexpr int MEMORY_PER_CONNECTION = 1 << 20;
 constexpr std::size_t MOST_PARAMETERS = 100;
 constexpr std::size_t LONGEST_ADDRESS = MEMORY_PER_CONNECTION / 4 * 3;
 
-/// Past its grace, a request must have come at 64 kbit/s, a poor mobile link, and so a cloud save of 400 kB
-/// has 55 s. None has longer than the game waits for its answer.
-constexpr double SLOWEST_BYTES_A_SECOND = 8'000;
-constexpr double LONGEST_REQUEST_SECONDS = HttpClient::TIMEOUT_SECONDS;
-constexpr std::chrono::milliseconds WATCH_INTERVAL{250};
-
-}  // namespace
-
-/// Closes the connections that are too slow to send their requests. The library's own timer counts only
-/// silence, which a byte now and then keeps away, and it never starts before a TLS handshake.
-class ConnectionWatch {
-public:
-    using Clock = std::chrono::steady_clock;
-
-    /// A connection, from its start to its end. Its own thread moves it on, and the watch when the next
-    /// request begins.
-    struct Link {
-        enum Phase { READING, ANSWERING, WAITING };
-        int socket = -1;
-        /// It reads from the start, and then from the first byte that follows a reply.
-        std::atomic<Phase> phase = READING;
-        std::atomic<std::uint64_t> bytesBefore = 0;
-        /// The watch's own.
-        Clock::time_point since = Clock::now();
-        bool bCut = false;
-
-        /// Its request has come whole.
-        void Read() { phase = ANSWERING; }
-        /// It has answered, and the next request may come.
-        void Answered() {
-            bytesBefore = Received(socket);
-            phase = WAITING;
-        }
-    };
-
-    ConnectionWatch() : thread_([this](const std::stop_token& stop) { Run(stop); }) {}
-
-    Link* Open(int socket) {
-        auto link = std::make_unique<Link>();
-        link->socket = socket;
-        const std::lock_guard lock(mutex_);
-        return links_.emplace(link.get(), std::move(link)).first->first;
-    }
-    void Close(Link* link) {
-        const std::lock_guard lock(mutex_);
-        links_.erase(link);
-    }
-
-private:
-    /// What has reached the socket, counted by the system whether or not the library has read it yet.
-    static std::uint64_t Received(int socket) {
-        tcp_info info{};
-        socklen_t size = sizeof info;
-        if (getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0) return 0;
-        return info.tcpi_bytes_received;
-    }
-
-    void Run(const std::stop_token& stop) {
-        std::unique_lock lock(mutex_);
-        while (!tick_.wait_for(lock, stop, WATCH_INTERVAL, [&] { return stop.stop_requested(); })) {
-            const Clock::time_point now = Clock::now();
-            for (const auto& [key, link] : links_) Check(*link, now);
-        }
-    }
-
-    static void Check(Link& link, Clock::time_point now) {
-        Link::Phase phase = link.phase;
-        if (link.bCut || phase == Link::ANSWERING) return;
-        const std::uint64_t received = Received(link.socket);
-        const std::uint64_t before = link.bytesBefore;
-        // Between requests, the library's own timer ends a silent connection.
-        if (phase == Link::WAITING) {
-            if (received > before && link.phase.compare_exchange_strong(phase, Link::READING))
-                link.since = now;
-            return;
-        }
-        const double allowed = std::min(
-            HttpHost::GRACE_SECONDS + static_cast<double>(received - before) / SLOWEST_BYTES_A_SECOND,
-            LONGEST_REQUEST_SECONDS);
-        if (std::chrono::duration<double>(now - link.since).count() > allowed) {
-            // The library finds the connection ended and closes it, and it tells of that before it lets the
-            // socket go, so that the number cannot be another connection's by now.
-            shutdown(link.socket, SHUT_RDWR);
-            link.bCut = true;
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable_any tick_;
-    std::unordered_map<Link*, std::unique_ptr<Link>> links_;
-    std::jthread thread_;
-};
-
-namespace {
-
 /// A request while it is being read.
 struct Incoming {
     std::string address;
     bool bHeadersSeen = false;
+    /// What came after the headers, which the library has read.
+    std::uint64_t bodySize = 0;
     /// Set when the address is refused before the library takes it apart.
     std::optional<Reply> refusal;
 };
@@ -165,13 +70,55 @@ ConnectionWatch::Link& LinkOf(MHD_Connection* connection) {
         MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
 }
 
-void OnConnection(void* watch, MHD_Connection* connection, void** link, MHD_ConnectionNotificationCode what) {
-    auto& connections = *static_cast<ConnectionWatch*>(watch);
+NetworkAddress SenderOf(MHD_Connection* connection) {
+    return NetworkAddress::Of(
+        *MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr);
+}
+
+}  // namespace
+
+struct HttpHost::Shared {
+    GameServer& server;
+    std::vector<NetworkAddress> fronts;
+    bool bSecure = false;
+    ConnectionWatch watch;
+
+    bool IsFront(const NetworkAddress& address) const {
+        return std::ranges::find(fronts, address) != fronts.end();
+    }
+
+    /// The address that a request is counted by: the sender's own, or for a front the one that it adds last
+    /// to `X-Forwarded-For`. What came before that was written by someone else and is not believed.
+    std::string PeerOf(MHD_Connection* connection) const {
+        const NetworkAddress sender = SenderOf(connection);
+        if (!IsFront(sender)) return sender.Share();
+        std::optional<std::string_view> forwarded;
+        MHD_get_connection_values(
+            connection, MHD_HEADER_KIND,
+            [](void* found, MHD_ValueKind /*kind*/, const char* name, const char* value) {
+                if (strcasecmp(name, "X-Forwarded-For") == 0 && value)
+                    *static_cast<std::optional<std::string_view>*>(found) = value;
+                return MHD_YES;
+            },
+            &forwarded);
+        const std::optional<NetworkAddress> client = forwarded ? LastForwarded(*forwarded) : std::nullopt;
+        return (client ? *client : sender).Share();
+    }
+};
+
+namespace {
+
+void OnConnection(void* shared, MHD_Connection* connection, void** link,
+                  MHD_ConnectionNotificationCode what) {
+    auto& host = *static_cast<HttpHost::Shared*>(shared);
     if (what == MHD_CONNECTION_NOTIFY_STARTED) {
-        *link = connections.Open(
-            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
+        // A front limits its own clients, and holds a connection for each of them.
+        const NetworkAddress sender = SenderOf(connection);
+        *link = host.watch.Open(
+            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd, !host.bSecure,
+            host.IsFront(sender) ? "" : sender.Share());
     } else {
-        connections.Close(static_cast<ConnectionWatch::Link*>(*link));
+        host.watch.Close(static_cast<ConnectionWatch::Link*>(*link));
     }
 }
 
@@ -182,17 +129,7 @@ void OnFinished(void* /*context*/, MHD_Connection* connection, void** incoming,
     LinkOf(connection).Answered();
 }
 
-std::string PeerOf(MHD_Connection* connection) {
-    const sockaddr* address =
-        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
-    const socklen_t length = address->sa_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
-    char host[NI_MAXHOST];
-    return getnameinfo(address, length, host, sizeof host, nullptr, 0, NI_NUMERICHOST) == 0 ? host
-                                                                                            : "unknown";
-}
-
 MHD_Result Send(MHD_Connection* connection, Reply reply) {
-    LinkOf(connection).Read();
     MHD_Response* response =
         MHD_create_response_from_buffer(reply.body.size(), reply.body.data(), MHD_RESPMEM_MUST_COPY);
     if (!response) return MHD_NO;
@@ -203,25 +140,44 @@ MHD_Result Send(MHD_Connection* connection, Reply reply) {
     return result;
 }
 
-MHD_Result OnRequest(void* server, MHD_Connection* connection, const char* /*url*/, const char* method,
+/// From the moment the request has come whole, its time is the server's. No request is answered once its
+/// connection has been cut, so that none is done that the client is not told of.
+MHD_Result Answer(MHD_Connection* connection, const Incoming& incoming, const std::function<Reply()>& reply) {
+    ConnectionWatch::Link& link = LinkOf(connection);
+    const MHD_ConnectionInfo* header =
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
+    const std::uint64_t size = (header ? header->header_size : 0) + incoming.bodySize;
+    if (!link.Read(size, ConnectionWatch::Clock::now())) return MHD_NO;
+    link.worker.Begin(ConnectionWatch::Clock::now());
+    const Reply answer = reply();
+    link.worker.End(ConnectionWatch::Clock::now());
+    return Send(connection, answer);
+}
+
+MHD_Result OnRequest(void* shared, MHD_Connection* connection, const char* /*url*/, const char* method,
                      const char* /*version*/, const char* /*body*/, std::size_t* bodySize, void** state) {
+    Incoming& incoming = *static_cast<Incoming*>(*state);
     if (std::strcmp(method, MHD_HTTP_METHOD_GET) != 0) {
-        return Send(connection, ErrorReply(HTTP_METHOD_NOT_ALLOWED, "Only GET is served."));
+        return Answer(connection, incoming,
+                      [] { return ErrorReply(HTTP_METHOD_NOT_ALLOWED, "Only GET is served."); });
     }
     // An answer given before the library has seen the request's end would cost the connection its keep-alive.
-    Incoming& incoming = *static_cast<Incoming*>(*state);
     if (!incoming.bHeadersSeen || *bodySize != 0) {
         incoming.bHeadersSeen = true;
+        incoming.bodySize += *bodySize;
         *bodySize = 0;
         return MHD_YES;
     }
-    if (incoming.refusal) return Send(connection, *incoming.refusal);
+    if (incoming.refusal) return Answer(connection, incoming, [&] { return *incoming.refusal; });
 
-    const std::string_view path = std::string_view(incoming.address).substr(0, incoming.address.find('?'));
-    const bool bOurs = path.starts_with(ROOT) && path.substr(ROOT.size()).starts_with('/');
-    const std::string_view endpoint = bOurs ? path.substr(ROOT.size() + 1) : "";
-    return Send(connection, static_cast<GameServer*>(server)->Handle(endpoint, Url::QueryOf(incoming.address),
-                                                                     PeerOf(connection)));
+    const auto& host = *static_cast<const HttpHost::Shared*>(shared);
+    return Answer(connection, incoming, [&] {
+        const std::string_view path =
+            std::string_view(incoming.address).substr(0, incoming.address.find('?'));
+        const bool bOurs = path.starts_with(ROOT) && path.substr(ROOT.size()).starts_with('/');
+        const std::string_view endpoint = bOurs ? path.substr(ROOT.size() + 1) : "";
+        return host.server.Handle(endpoint, Url::QueryOf(incoming.address), host.PeerOf(connection));
+    });
 }
 
 using Address = std::unique_ptr<addrinfo, void (*)(addrinfo*)>;
@@ -245,9 +201,15 @@ Address Resolve(const std::string& listen) {
 }  // namespace
 
 HttpHost::HttpHost(GameServer& server, Options options)
-    : options_(std::move(options)), watch_(std::make_unique<ConnectionWatch>()) {
+    : options_(std::move(options)), shared_(std::make_unique<Shared>(server)) {
     const Address address = Resolve(options_.listen);
     const bool bSecure = !options_.certificate.empty() || !options_.key.empty();
+    shared_->bSecure = bSecure;
+    for (const std::string& front : options_.fronts) {
+        const std::optional<NetworkAddress> parsed = NetworkAddress::Parse(front);
+        if (!parsed) throw std::runtime_error("the front '" + front + "' is not a network address");
+        shared_->fronts.push_back(*parsed);
+    }
 
     unsigned flags = MHD_USE_AUTO_INTERNAL_THREAD;
     if (address->ai_family == AF_INET6) flags |= MHD_USE_IPv6;
@@ -255,7 +217,6 @@ HttpHost::HttpHost(GameServer& server, Options options)
         {MHD_OPTION_SOCK_ADDR, 0, address->ai_addr},
         {MHD_OPTION_THREAD_POOL_SIZE, THREADS},
         {MHD_OPTION_CONNECTION_LIMIT, MAX_CONNECTIONS},
-        {MHD_OPTION_PER_IP_CONNECTION_LIMIT, CONNECTIONS_PER_ADDRESS},
         {MHD_OPTION_CONNECTION_TIMEOUT, IDLE_SECONDS},
         {MHD_OPTION_CONNECTION_MEMORY_LIMIT, MEMORY_PER_CONNECTION},
     };
@@ -266,10 +227,10 @@ HttpHost::HttpHost(GameServer& server, Options options)
     }
     settings.push_back({MHD_OPTION_END});
 
-    daemon_ = MHD_start_daemon(flags, 0, nullptr, nullptr, OnRequest, &server, MHD_OPTION_ARRAY,
+    daemon_ = MHD_start_daemon(flags, 0, nullptr, nullptr, OnRequest, shared_.get(), MHD_OPTION_ARRAY,
                                settings.data(), MHD_OPTION_URI_LOG_CALLBACK, OnAddress, nullptr,
                                MHD_OPTION_NOTIFY_COMPLETED, OnFinished, nullptr, MHD_OPTION_NOTIFY_CONNECTION,
-                               OnConnection, watch_.get(), MHD_OPTION_END);
+                               OnConnection, shared_.get(), MHD_OPTION_END);
     if (!daemon_) {
         throw std::runtime_error("cannot listen on " + options_.listen +
                                  (bSecure ? " with this certificate and key" : ""));

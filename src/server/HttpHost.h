@@ -2,21 +2,21 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct MHD_Daemon;
 
 namespace ember::server {
 
 class GameServer;
-class ConnectionWatch;
 
 /// What the host answers by itself, before the game server sees the request.
 inline constexpr int HTTP_BAD_REQUEST = 400;
 inline constexpr int HTTP_URI_TOO_LONG = 414;
 
 /// Serves a game server at /emho/<endpoint>, on threads of its own, for as long as it lives.
-/// It logs nothing, since every address holds a token. One network address may hold a share of its
-/// connections only, and a connection that is slow to send its request is closed.
+/// It logs nothing, since every address holds a token. One network address (an IPv6 /64) may hold a share of
+/// its connections only, and a connection that is slow to send its request is closed.
 class HttpHost {
 public:
     struct Options {
@@ -25,9 +25,13 @@ public:
         /// PEM texts. With them the host speaks HTTPS only.
         std::string certificate;
         std::string key;
+        /// The addresses of the fronts that it is hosted behind, such as a reverse proxy: their connections
+        /// are not held to one address's share, and their requests are counted by the address that they add
+        /// last to `X-Forwarded-For`. From any other sender, that header is ignored.
+        std::vector<std::string> fronts;
     };
 
-    /// Throws std::runtime_error when it cannot listen.
+    /// Throws std::runtime_error when it cannot listen, or a front is no network address.
     HttpHost(GameServer& server, Options options);
     ~HttpHost();
     HttpHost(const HttpHost&) = delete;
@@ -42,9 +46,11 @@ public:
     /// request. Beyond that the request must keep coming at the pace of a poor mobile link.
     static constexpr double GRACE_SECONDS = 5;
 
+    struct Shared;
+
 private:
     Options options_;
-    std::unique_ptr<ConnectionWatch> watch_;
+    std::unique_ptr<Shared> shared_;
     MHD_Daemon* daemon_ = nullptr;
     std::string baseUrl_;
 };

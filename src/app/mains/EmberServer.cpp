@@ -76,6 +76,11 @@ int main(int argc, char** argv) {
     auto* key = app.add_option("--tls-key", arguments.keyFile, "The certificate's PEM key");
     certificate->check(CLI::ExistingFile)->needs(key);
     key->check(CLI::ExistingFile)->needs(certificate);
+    app.add_option("--front", arguments.host.fronts,
+                   "A front that the server is hosted behind, such as a reverse proxy, whose connections are "
+                   "not held to one address's share and whose X-Forwarded-For is believed; may be repeated")
+        ->type_name("ADDRESS")
+        ->take_all();
     CLI11_PARSE(app, argc, argv);
 
     try {
