@@ -1,4 +1,6 @@
 #include <arpa/inet.h>
+#include <spawn.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -8,12 +10,15 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "backend/net/CurlClient.h"
 #include "server/HttpHost.h"
+#include "server/Rules.h"
 #include "server/ServerTest.h"
 #include "support/ServerProcess.h"
 
@@ -142,14 +147,15 @@ using Seconds = std::chrono::duration<double>;
 /// A bare connection from a loopback address of its own, such as a flood makes.
 class Socket {
 public:
-    Socket(const char* from, int port) : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+    Socket(const char* from, int port, const char* to = "127.0.0.1") : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in address{.sin_family = AF_INET};
         inet_pton(AF_INET, from, &address.sin_addr);
         EXPECT_EQ(bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
         address.sin_port = htons(static_cast<std::uint16_t>(port));
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        inet_pton(AF_INET, to, &address.sin_addr);
         EXPECT_EQ(connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << errno;
     }
+    explicit Socket(int fd) : fd_(fd) {}
     Socket(Socket&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
     Socket& operator=(Socket&&) = delete;
     ~Socket() {
@@ -158,6 +164,14 @@ public:
 
     int Release() { return std::exchange(fd_, -1); }
     void Send(std::string_view bytes) const { send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    /// Sends a whole request and reads to the end of the connection.
+    std::string Exchange(std::string_view request) const {
+        Send(request);
+        std::string reply;
+        char bytes[1 << 12];
+        for (ssize_t count; (count = recv(fd_, bytes, sizeof bytes, 0)) > 0;) reply.append(bytes, count);
+        return reply;
+    }
     /// Whether the host has closed it by now. What it sent before is read and dropped.
     bool IsClosed() const {
         char bytes[1 << 12];
@@ -291,6 +305,8 @@ TEST_P(Crowded, ClosesAConnectionThatIsSlowToSendItsRequest) {
     std::vector<Case> cases = {{"silent", "", false, true}, {"trickling", "", true, true}};
     if (!GetParam()) {
         cases.push_back({"quiet after its answer", request, false, false});
+        cases.push_back({"quiet after the start of a next request that came with its end",
+                         request + "GET /emho/ch", false, true});
         cases.push_back({"trickling after its answer", request, true, true});
     }
 
@@ -349,6 +365,332 @@ TEST_P(Crowded, RefusesAtOnceWhatItCannotTakeApart) {
             EXPECT_EQ(Json::Parse(reply.body)["error"].Text(), each.error);
         }
     }
+}
+
+/// A request as a client writes it, with headers of its own.
+std::string RequestFor(const std::string& query, const std::string& headers = "") {
+    return "GET /emho/" + query + " HTTP/1.1\r\nHost: a\r\n" + headers + "Connection: close\r\n\r\n";
+}
+
+std::string BodyOf(const std::string& reply) {
+    const std::size_t end = reply.find("\r\n\r\n");
+    return end == std::string::npos ? "" : reply.substr(end + 4);
+}
+
+int FreePort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    socklen_t size = sizeof address;
+    bind(probe, reinterpret_cast<sockaddr*>(&address), size);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+/// A front such as a load balancer: a connection to the host from its own address for each of its clients,
+/// kept as long as the client's, and to each request it adds the client's address to `X-Forwarded-For`, as
+/// nginx's `$proxy_add_x_forwarded_for` does.
+class ForwardingFront {
+public:
+    static constexpr const char* ADDRESS = "127.0.0.6";
+
+    explicit ForwardingFront(int hostPort) : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), size), 0);
+        listen(listener_, 256);
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+        port = ntohs(address.sin_port);
+        accepting_ = std::jthread([=, this] {
+            sockaddr_in from{};
+            socklen_t fromSize = sizeof from;
+            for (int client;
+                 (client = accept(listener_, reinterpret_cast<sockaddr*>(&from), &fromSize)) >= 0;) {
+                char text[INET_ADDRSTRLEN] = "";
+                inet_ntop(AF_INET, &from.sin_addr, text, sizeof text);
+                const int host = Socket(ADDRESS, hostPort).Release();
+                sockets_.insert(sockets_.end(), {client, host});
+                pumps_.emplace_back(
+                    [=, clientAddress = std::string(text)] { Forward(client, host, clientAddress); });
+                pumps_.emplace_back([=] {
+                    char bytes[1 << 12];
+                    for (ssize_t count; (count = recv(host, bytes, sizeof bytes, 0)) > 0;)
+                        send(client, bytes, static_cast<std::size_t>(count), MSG_NOSIGNAL);
+                    shutdown(client, SHUT_WR);
+                });
+            }
+        });
+    }
+    ~ForwardingFront() {
+        shutdown(listener_, SHUT_RDWR);
+        accepting_.join();
+        for (const int each : sockets_) shutdown(each, SHUT_RDWR);
+        pumps_.clear();
+        for (const int each : sockets_) close(each);
+        close(listener_);
+    }
+
+    int port = 0;
+
+private:
+    /// Each request's headers as they end, with what the client wrote into the header kept before its own
+    /// address.
+    static void Forward(int client, int host, const std::string& clientAddress) {
+        std::string pending;
+        char bytes[1 << 12];
+        for (ssize_t count; (count = recv(client, bytes, sizeof bytes, 0)) > 0;) {
+            pending.append(bytes, count);
+            for (std::size_t end; (end = pending.find("\r\n\r\n")) != std::string::npos;) {
+                std::istringstream lines(pending.substr(0, end + 2));
+                pending.erase(0, end + 4);
+                std::string request;
+                std::string forwarded;
+                for (std::string line; std::getline(lines, line);) {
+                    if (line.starts_with("X-Forwarded-For: ")) {
+                        forwarded += line.substr(17, line.size() - 18) + ", ";
+                    } else {
+                        request += line + "\n";
+                    }
+                }
+                request += "X-Forwarded-For: " + forwarded + clientAddress + "\r\n\r\n";
+                send(host, request.data(), request.size(), MSG_NOSIGNAL);
+            }
+        }
+        shutdown(host, SHUT_WR);
+    }
+
+    int listener_;
+    std::vector<int> sockets_;
+    std::vector<std::jthread> pumps_;
+    std::jthread accepting_;
+};
+
+/// A real nginx in front of the host, from a configuration of its own in a folder of its own, on a loopback
+/// port, as one process that ends with the test.
+class Nginx {
+public:
+    static constexpr const char* ADDRESS = "127.0.0.5";
+
+    Nginx(const std::string& folder, int hostPort) : port(FreePort()) {
+        std::filesystem::create_directories(folder);
+        const std::string configuration = folder + "/nginx.conf";
+        std::ofstream(configuration) << "daemon off; master_process off; error_log " << folder
+                                     << "/error.log; pid " << folder << "/nginx.pid;\n"
+                                     << "events { worker_connections 1024; }\n"
+                                     << "http { access_log off;\n"
+                                     << "  client_body_temp_path " << folder << "; proxy_temp_path " << folder
+                                     << "; fastcgi_temp_path " << folder << "; uwsgi_temp_path " << folder
+                                     << "; scgi_temp_path " << folder << ";\n"
+                                     << "  server { listen 127.0.0.1:" << port << ";\n"
+                                     << "    location /emho/ {\n"
+                                     << "      proxy_pass http://127.0.0.1:" << hostPort << ";\n"
+                                     << "      proxy_set_header X-Forwarded-For $proxy_add_x_forwarded_for;\n"
+                                     << "      proxy_bind " << ADDRESS << "; } } }\n";
+        const std::string log = folder + "/error.log";
+        const char* arguments[] = {"nginx",        "-e", log.c_str(),           "-p",
+                                   folder.c_str(), "-c", configuration.c_str(), nullptr};
+        EXPECT_EQ(
+            posix_spawn(&pid_, "/usr/sbin/nginx", nullptr, nullptr, const_cast<char**>(arguments), environ),
+            0);
+        for (int tries = 0; tries < 100 && !IsListening(); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_TRUE(IsListening()) << ReadFile(log);
+    }
+    ~Nginx() {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+
+    static bool IsInstalled() { return access("/usr/sbin/nginx", X_OK) == 0; }
+
+    const int port;
+
+private:
+    bool IsListening() const {
+        const int probe = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        const bool bListening = connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        close(probe);
+        return bListening;
+    }
+
+    pid_t pid_ = 0;
+};
+
+TEST_F(Http, HoldsAFrontsConnectionsToNoAddresssShare) {
+    constexpr int PLAYERS = 150;
+    HttpHost::Options options = anyPort;
+    options.fronts = {ForwardingFront::ADDRESS};
+    const HttpHost host(*server, options);
+    const ForwardingFront front(PortOf(host.BaseUrl()));
+    std::vector<Socket> players;
+    for (int i = 0; i < PLAYERS; ++i) players.emplace_back("127.0.0.7", front.port);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    int answered = 0;
+    for (const Socket& player : players)
+        answered += BodyOf(player.Exchange(RequestFor("check.php?uid=a&p=2"))).empty() ? 0 : 1;
+    EXPECT_EQ(answered, PLAYERS) << "each kept a connection of its own through the front";
+}
+
+/// Behind the front written here, and behind nginx.
+class Fronted : public Http, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Http, Fronted, testing::Bool(),
+                         [](const auto& nginx) { return nginx.param ? "Nginx" : "Forwarding"; });
+
+TEST_P(Fronted, CountsEachRequestByTheAddressThatTheFrontAddedLast) {
+    if (GetParam() && !Nginx::IsInstalled())
+        GTEST_SKIP() << "nginx is not installed (tools/install-packages --tests)";
+    HttpHost::Options options = anyPort;
+    options.fronts = {ForwardingFront::ADDRESS, Nginx::ADDRESS};
+    const HttpHost host(*server, options);
+    const int hostPort = PortOf(host.BaseUrl());
+    std::optional<ForwardingFront> forwarding;
+    std::optional<Nginx> nginx;
+    GetParam() ? static_cast<void>(nginx.emplace(folder.File("nginx"), hostPort))
+               : static_cast<void>(forwarding.emplace(hostPort));
+    const int frontPort = GetParam() ? nginx->port : forwarding->port;
+    ASSERT_FALSE(HasFailure());
+
+    int devices = 0;
+    // A wrong code, from a device of its own: an empty reply while the address may guess, a refusal after.
+    const auto guess = [&](const char* from, int port, const std::string& headers = "") {
+        const Client device(Over(host.BaseUrl()), "device" + std::to_string(++devices));
+        const std::string query = "retrieve.php?id=" + device.id + "&t=" + device.token + "&rc=1:wrong";
+        return BodyOf(Socket(from, port).Exchange(RequestFor(query, headers)));
+    };
+    const std::string refused = R"({"error":"Too many wrong codes. Please try again later."})";
+
+    // Ten players behind the front, on one address, each try ten wrong codes.
+    for (int i = 0; i < rules::WRONG_CODES_PER_PEER; ++i) ASSERT_EQ(guess("127.0.0.7", frontPort), "") << i;
+
+    const struct {
+        const char* what;
+        const char* from;
+        bool bThroughFront;
+        std::string forged;
+        bool bRefused;
+    } cases[] = {
+        {"another player behind the front", "127.0.0.8", true, "", false},
+        {"the player whose address guessed", "127.0.0.7", true, "", true},
+        {"another player who names that address", "127.0.0.8", true, "127.0.0.7", false},
+        {"the player who names another address", "127.0.0.7", true, "127.0.0.8", true},
+        {"a client that is no front and names that address", "127.0.0.2", false, "127.0.0.7", false},
+        {"that address straight, naming another", "127.0.0.7", false, "127.0.0.8", true},
+    };
+    for (const auto& each : cases) {
+        const std::string headers = each.forged.empty() ? "" : "X-Forwarded-For: " + each.forged + "\r\n";
+        EXPECT_EQ(guess(each.from, each.bThroughFront ? frontPort : hostPort, headers) == refused,
+                  each.bRefused)
+            << each.what;
+    }
+}
+
+/// Makes every sync of the files that SQLite opens from now on slower, as a slow disk does.
+class SlowDisk {
+public:
+    explicit SlowDisk(std::chrono::milliseconds delay) : real_(sqlite3_vfs_find(nullptr)) {
+        delay_ = delay;
+        vfs_ = *real_;
+        vfs_.zName = "slow";
+        vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
+        vfs_.pAppData = real_;
+        vfs_.xOpen = [](sqlite3_vfs* vfs, const char* name, sqlite3_file* opened, int flags, int* outFlags) {
+            auto* real = static_cast<sqlite3_vfs*>(vfs->pAppData);
+            auto& file = *reinterpret_cast<File*>(opened);
+            file.real = reinterpret_cast<sqlite3_file*>(&file + 1);
+            const int result = real->xOpen(real, name, file.real, flags, outFlags);
+            file.base.pMethods = file.real->pMethods ? Methods(file.real->pMethods) : nullptr;
+            return result;
+        };
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~SlowDisk() {
+        sqlite3_vfs_unregister(&vfs_);
+        sqlite3_vfs_register(real_, 1);
+    }
+    SlowDisk(const SlowDisk&) = delete;
+    SlowDisk& operator=(const SlowDisk&) = delete;
+
+private:
+    struct File {
+        sqlite3_file base;
+        sqlite3_file* real;
+    };
+    static sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<File*>(file)->real; }
+
+    /// Those of the real files, with the sync slower, and the real file's handed on.
+    static const sqlite3_io_methods* Methods(const sqlite3_io_methods* real) {
+        static const sqlite3_io_methods* realMethods = real;
+        static const sqlite3_io_methods methods = {
+            .iVersion = 3,
+            .xClose = [](sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); },
+            .xRead = [](sqlite3_file* f, void* b, int n,
+                        sqlite3_int64 at) { return realMethods->xRead(Real(f), b, n, at); },
+            .xWrite = [](sqlite3_file* f, const void* b, int n,
+                         sqlite3_int64 at) { return realMethods->xWrite(Real(f), b, n, at); },
+            .xTruncate = [](sqlite3_file* f,
+                            sqlite3_int64 size) { return realMethods->xTruncate(Real(f), size); },
+            .xSync =
+                [](sqlite3_file* f, int flags) {
+                    std::this_thread::sleep_for(delay_);
+                    return realMethods->xSync(Real(f), flags);
+                },
+            .xFileSize = [](sqlite3_file* f,
+                            sqlite3_int64* size) { return realMethods->xFileSize(Real(f), size); },
+            .xLock = [](sqlite3_file* f, int level) { return realMethods->xLock(Real(f), level); },
+            .xUnlock = [](sqlite3_file* f, int level) { return realMethods->xUnlock(Real(f), level); },
+            .xCheckReservedLock = [](sqlite3_file* f,
+                                     int* out) { return realMethods->xCheckReservedLock(Real(f), out); },
+            .xFileControl = [](sqlite3_file* f, int op,
+                               void* arg) { return realMethods->xFileControl(Real(f), op, arg); },
+            .xSectorSize = [](sqlite3_file* f) { return realMethods->xSectorSize(Real(f)); },
+            .xDeviceCharacteristics =
+                [](sqlite3_file* f) { return realMethods->xDeviceCharacteristics(Real(f)); },
+            .xShmMap =
+                [](sqlite3_file* f, int page, int size, int extend, void volatile** at) {
+                    return realMethods->xShmMap(Real(f), page, size, extend, at);
+                },
+            .xShmLock = [](sqlite3_file* f, int offset, int n,
+                           int flags) { return realMethods->xShmLock(Real(f), offset, n, flags); },
+            .xShmBarrier = [](sqlite3_file* f) { realMethods->xShmBarrier(Real(f)); },
+            .xShmUnmap = [](sqlite3_file* f, int remove) { return realMethods->xShmUnmap(Real(f), remove); },
+            .xFetch = [](sqlite3_file* f, sqlite3_int64 at, int n,
+                         void** p) { return realMethods->xFetch(Real(f), at, n, p); },
+            .xUnfetch = [](sqlite3_file* f, sqlite3_int64 at,
+                           void* p) { return realMethods->xUnfetch(Real(f), at, p); },
+        };
+        return &methods;
+    }
+
+    static inline std::chrono::milliseconds delay_{};
+    sqlite3_vfs* real_;
+    sqlite3_vfs vfs_{};
+};
+
+TEST_P(Crowded, AnswersEveryRequestThatCameOnTimeOnASlowDisk) {
+    constexpr int PLAYERS = 20;
+    const SlowDisk disk(std::chrono::milliseconds(300));
+    path = folder.File("slow.db");
+    Restart();
+    const HttpHost host(*server, Options());
+
+    std::vector<int> statuses(PLAYERS);
+    {
+        std::vector<std::jthread> players;
+        for (int i = 0; i < PLAYERS; ++i) {
+            players.emplace_back([&, i] {
+                statuses[i] =
+                    Fetch(host.BaseUrl() + "/check.php?uid=player" + std::to_string(i) + "&p=2").status;
+            });
+        }
+    }
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), HTTP_OK), PLAYERS)
+        << "each sign-in came at once, and the server's time waiting for the disk is its own";
 }
 
 }  // namespace
