@@ -90,8 +90,8 @@ void ConnectionWatch::Check(Link& link, Clock::time_point now) {
     std::uint64_t state = link.state_;
     const auto phase = static_cast<Link::Phase>(state % Link::PHASES);
     if (phase == Link::ANSWERING || phase == Link::CUT) return;
-    const std::uint64_t received = link.received_();
     const std::uint64_t before = link.bytesBefore_;
+    const std::uint64_t received = link.received_();
     // Between requests, the library's own timer ends a silent connection.
     if (phase == Link::WAITING) {
         if (received > before && link.Move(state, Link::READING)) {
