@@ -677,6 +677,11 @@ TEST_P(Crowded, AnswersEveryRequestThatCameOnTimeOnASlowDisk) {
     const SlowDisk disk(std::chrono::milliseconds(300));
     path = folder.File("slow.db");
     Restart();
+    // Its files are closed while the slow disk is there.
+    const struct Closing {
+        std::optional<GameServer>& server;
+        ~Closing() { server.reset(); }
+    } closing{server};
     const HttpHost host(*server, Options());
 
     std::vector<int> statuses(PLAYERS);
