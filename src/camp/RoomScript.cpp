@@ -78,6 +78,8 @@ void RoomScript::Start() {
     upgradeSurvivorPanel->Init();
     upgradeBuildingPanel->Init();
     ShowSigns();
+    // From the canvas's own scale, as every zoom goes, so that the smoke is resized when it has ended.
+    SetZoomLevel(mainThread.GetZoomLevel());
     tutorial->SetActive(mainThread.IsTutorialMode());
     eventNotice->SetActive(IsEventNoticeDue());
     mainThread.SaveCurrentRoomData();
@@ -87,7 +89,6 @@ void RoomScript::Start() {
 }
 
 void RoomScript::ShowTiles() {
-    scrollCanvasTweenHandler->SetScale(ScaleOfZoom(mainThread.GetZoomLevel()));
     RoomData& roomData = GetRoomData();
     roomData.InitTiles();
     roomData.CheckExpansions();

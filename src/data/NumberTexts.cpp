@@ -100,6 +100,14 @@ std::string TwoDigits(std::int64_t value) {
     return value < 0 ? "-" + PadWithZeros(text.substr(1), 2) : PadWithZeros(text, 2);
 }
 
+/// A whole number of any size, in all its digits.
+std::string WholeNumber(double value) {
+    std::array<char, std::numeric_limits<double>::max_exponent10 + 2> buffer{};
+    char* const end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 0).ptr;
+    return {buffer.data(), end};
+}
+
 std::string Counted(std::int64_t value, const char* unit) {
     return std::to_string(value) + unit;
 }
@@ -149,11 +157,15 @@ std::string formatLongTime(double seconds) {
 }
 
 std::string formatBigTime(double seconds, bool bShowSeconds) {
-    const Duration time(seconds);
-    std::string text = time.days > 0 ? Counted(time.days, "d ") : "";
+    // Whatever the number: a time gone by has its sign in front, not on each unit, and days beyond what an
+    // integer holds are still counted.
+    const double length = std::abs(Finite(seconds));
+    const Duration time(length);
+    const double days = std::floor(length / SECONDS_PER_DAY);
+    std::string text = days > 0 ? WholeNumber(days) + "d " : "";
     text += Counted(time.hours, "h ") + Counted(time.minutes, "m");
-    if (time.days <= 0 || bShowSeconds) text += " " + Counted(time.seconds, "s");
-    return text;
+    if (days <= 0 || bShowSeconds) text += " " + Counted(time.seconds, "s");
+    return seconds <= -1 ? "-" + text : text;
 }
 
 std::string formatShortTime(double seconds) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "data/NumberTexts.h"
@@ -64,6 +65,28 @@ TEST(NumberTexts, Durations) {
     EXPECT_EQ(formatShortTime(3600), "1h 0m 0s");
     EXPECT_EQ(formatShortTime(86400), "1d 0s");
     EXPECT_EQ(formatShortTime(90005), "1d 1h 0m 5s");
+}
+
+TEST(NumberTexts, ABigTimeReadsRightForAnyNumber) {
+    struct Case {
+        double seconds;
+        bool bShowSeconds;
+        const char* text;
+    };
+    constexpr double DAYS_BEYOND_AN_INTEGER = 9.3e18 * 86400;
+    // clang-format off
+    const Case cases[] = {
+        {3700,                    false, "1h 1m 40s"},
+        {-3700,                   false, "-1h 1m 40s"},
+        {-90061,                  false, "-1d 1h 1m"},
+        {-90061,                  true,  "-1d 1h 1m 1s"},
+        {-0.5,                    true,  "0h 0m 0s"},
+        {-59.9,                   false, "-0h 0m 59s"},
+        {std::nan(""),            true,  "0h 0m 0s"},
+        {DAYS_BEYOND_AN_INTEGER,  false, "9300000000000000000d 10h 59m"},
+    };
+    // clang-format on
+    for (const Case& c : cases) EXPECT_EQ(formatBigTime(c.seconds, c.bShowSeconds), c.text) << c.seconds;
 }
 
 }  // namespace

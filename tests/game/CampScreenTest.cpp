@@ -84,6 +84,31 @@ TEST_F(CampScreenTest, ZoomHoldsTheViewStillTakesTheSmokeAlongAndIsRemembered) {
     EXPECT_EQ(zoom("ZoomIn", 0), 2.5f);
 }
 
+TEST_F(CampScreenTest, TheStoredZoomIsTweenedToOnEntryAndTheSmokeFollowsWhenItEnds) {
+    Sample(SampleSave::Early);
+    Set("zl", "5");
+    Start();
+    WaitFor("RoomScene");
+    std::vector<float> canvas;
+    std::vector<float> smoke;
+    for (int frame = 0; frame < 15; ++frame) {
+        canvas.push_back(Find("scrollCanvas").scale.x);
+        smoke.push_back(Find("ParticleResizer").scale.x);
+        Wait(1.0 / 30);
+    }
+    // A quarter of a second at 30 frames a second.
+    const auto arrived = std::ranges::find(canvas, 2.5f) - canvas.begin();
+    EXPECT_GE(arrived, 6);
+    EXPECT_LE(arrived, 9);
+    EXPECT_LT(canvas.front(), 1.5f) << "it starts from the canvas's own scale";
+    EXPECT_NEAR(canvas.at(static_cast<std::size_t>(arrived) / 2), 1.75f, 0.25f) << "halfway";
+    EXPECT_TRUE(std::ranges::is_sorted(canvas));
+    EXPECT_EQ(canvas.back(), 2.5f);
+    EXPECT_TRUE(std::all_of(smoke.begin(), smoke.begin() + arrived, [](float scale) { return scale == 1; }))
+        << "the smoke waits for the end";
+    EXPECT_EQ(smoke.back(), 2.5f);
+}
+
 TEST_F(CampScreenTest, TheArrowsLeadThroughEveryCampWithoutLeavingObjectsBehind) {
     Open(SampleSave::Late);
     EXPECT_FALSE(Exists("prevRoomButton"));

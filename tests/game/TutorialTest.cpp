@@ -11,13 +11,15 @@ protected:
     static MainThread& Game() { return MainThread::GetInstance(); }
     static int Step() { return Game().GetTutorialState(); }
 
-    /// Checks that a fingertip stops just short of the control, and that nothing of the tutorial's covers it.
+    /// Checks that a fingertip stops just short of the control, or that the hand lies on it, and that nothing
+    /// of the tutorial's covers it.
     void TapPointedAt(const std::string& selector) {
         Wait(0.8);
         const Rect control = GetDriver().Find(selector).ScreenRect();
         EXPECT_TRUE(std::ranges::any_of(GetDriver().FindAll("tutorial/hand"),
                                         [&](const Object* hand) {
-                                            return !control.Contains(hand->LocalToScreen({})) &&
+                                            const bool bOnIt = control.Contains(hand->LocalToScreen({0, 24}));
+                                            return (bOnIt || !control.Contains(hand->LocalToScreen({}))) &&
                                                    control.Contains(hand->LocalToScreen({0, -24}));
                                         }))
             << "no hand points at " << selector << " in step " << Step();

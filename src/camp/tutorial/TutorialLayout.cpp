@@ -86,7 +86,7 @@ void TutorialScript::BuildPointers() {
     tutorialPointer_tapOnTeamButton = pointer("tutorialPointer_tapOnTeamButton",
         {openHeroes, closeBuildings, closeSurvivors});
     tutorialPointer_tapOnQuestsButton = pointer("tutorialPointer_tapOnQuestsButton",
-        {{&camp_.questButton->GetObject()}, closeBuildings, closeSurvivors});
+        {{.within = &camp_.questButton->GetObject(), .side = Side::Within}, closeBuildings, closeSurvivors});
     // clang-format on
 }
 

@@ -71,6 +71,7 @@ void TutorialPointer::PointAt(const Rect& area, Side side) {
         case Side::Above: place({0, -toEdge}, 0); break;
         case Side::Below: place({0, toEdge}, 180); break;
         case Side::Right: place({area.width / 2, 0}, 270); break;
+        case Side::Within: place({0, -area.height / 4}, 180); break;
     }
     hand_->SetActive(true);
 }

@@ -12,8 +12,9 @@ namespace ember {
 /// points into a popup, or at a button that a tab is covering.
 class TutorialPointer : public Component {
 public:
-    /// Where the hand comes from: the side on which it covers least.
-    enum class Side { Above, Below, Right };
+    /// Where the hand comes from: the side on which it covers least. From within, it lies on the control
+    /// itself and points up at its middle, for one that other controls hem in on every side.
+    enum class Side { Above, Below, Right, Within };
 
     /// The first button on screen under `within`, narrowed down by whichever names are given.
     struct Target {

@@ -32,10 +32,14 @@ void Hide(Parts*... parts) {
     (parts->SetActive(false), ...);
 }
 
-/// Shows a label's child icon in the last gap that the text leaves.
+/// Shows a label's child icon in the last gap that the text leaves, at the size of the letters.
 void ShowInGap(Image& icon, Label& label) {
-    const std::vector<Vec2> gaps = label.FindGaps();
-    if (!gaps.empty()) icon.GetObject().position = gaps.back();
+    const std::vector<Rect> gaps = label.FindGaps();
+    if (!gaps.empty()) {
+        const Rect& place = gaps.back();
+        icon.GetObject().position = place.Centre();
+        icon.GetObject().size = {place.width, place.height};
+    }
     Show(&icon);
 }
 

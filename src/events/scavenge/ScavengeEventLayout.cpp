@@ -27,10 +27,9 @@ void ScavengeEventSceneScript::Build() {
         AddTotal(totals, Side::Right, "QUESTS IN ALL", "totalQuestsText", "iconMissions").amount;
 
     Object& tabs = TabBar(screen);
-    tasksTab_ = Tab(tabs, "tasksButton", 0, 3, "iconCheck", "TASKS", HANDLER(ShowTasksPanel));
     howToPlayPanelButton =
-        Tab(tabs, "howToPlayPanelButton", 1, 3, "iconHelp", "HOW TO PLAY", HANDLER(OnShowIntructions));
-    rewardsPanelButton = Tab(tabs, "rewardsPanelButton", 2, 3, "iconGift", "REWARDS", HANDLER(OnShowRewards));
+        Tab(tabs, "howToPlayPanelButton", 0, 2, "iconHelp", "HOW TO PLAY", HANDLER(OnShowIntructions));
+    rewardsPanelButton = Tab(tabs, "rewardsPanelButton", 1, 2, "iconGift", "REWARDS", HANDLER(OnShowRewards));
 
     tasksPanel = &screen.Spawn<ScavengeEventTasksPanelScript>("tasksPanel", *this);
     questsListPanel = &screen.Spawn<ScavengeEventQuestsListScript>("questsListPanel");

@@ -55,7 +55,7 @@ void ScavengeEventSceneScript::Refresh() {
 void ScavengeEventSceneScript::OpenTab(int newState, const PushButton* tab) {
     state = newState;
     backCounter.Start();
-    theme::LightTab(tab, {tasksTab_, howToPlayPanelButton, rewardsPanelButton});
+    theme::LightTab(tab, {howToPlayPanelButton, rewardsPanelButton});
     tasksPanel->SetActive(state == STATE_DEFAULT);
     questsListPanel->SetActive(state == STATE_SHOWING_REWARDS);
     instructionsPanel->SetActive(state == STATE_SHOWING_INSTRUCTIONS);
@@ -63,7 +63,8 @@ void ScavengeEventSceneScript::OpenTab(int newState, const PushButton* tab) {
 
 void ScavengeEventSceneScript::ShowTasksPanel() {
     if (state == STATE_DEFAULT) return;
-    OpenTab(STATE_DEFAULT, tasksTab_);
+    // The tasks have no tab of their own: both tabs go dark, and back returns here.
+    OpenTab(STATE_DEFAULT, nullptr);
     tasksPanel->Show();
 }
 

@@ -33,7 +33,6 @@ private:
     Label* currentlyAtText = nullptr;
     Label* totalQuestsText = nullptr;
     Label* timeLeftLabel = nullptr;
-    PushButton* tasksTab_ = nullptr;
     PushButton* howToPlayPanelButton = nullptr;
     PushButton* rewardsPanelButton = nullptr;
     ScavengeEventTasksPanelScript* tasksPanel = nullptr;

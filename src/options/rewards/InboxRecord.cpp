@@ -1,5 +1,7 @@
 #include "options/rewards/InboxRecord.h"
 
+#include <algorithm>
+
 #include "core/ServerReply.h"
 #include "data/RecordFields.h"
 
@@ -14,7 +16,8 @@ std::vector<InboxRecord> InboxRecord::ReadAll(const ServerReply& reply) {
         records.push_back({.unclaimedRewardID = fields.Int(),
                            .reward = {fields.Int(), fields.Int(), fields.Int()},
                            .description = fields.Text(),
-                           .age = serverNow - fields.Number()});
+                           // One sent on a clock that runs ahead of the server's is new, not from the future.
+                           .age = std::max(0.0, serverNow - fields.Number())});
         if (fields.IsBroken()) throw MalformedReply("broken inbox record");
     }
     return records;

@@ -30,12 +30,13 @@ void UnclaimedRewardPanel::Build() {
 void UnclaimedRewardItem::Build() {
     Object& row = Row(GetObject(), 126);
     badge_ = HeroBadge(row, {-248, 0}, 108, "portrait", "portraitFrame");
-    badge_.ShowPicture("unknownPhoto");
-    itemName = Text(row, "itemName", Between(-182, 54, 66, 22), HEADING.Sized(26).Left(), "REWARD");
+    itemName = Text(row, "itemName", Between(-182, 54, 66, 22), HEADING.Sized(26).Left());
     qtyText = Text(row, "qtyText", Between(70, 54, 156, 22), HEADING.Colored(GOLD).Right());
-    itemDesc = Text(row, "itemDesc", Between(-182, 20, 156, -30), BODY.Sized(21).Left().Plain());
-    dateReceivedText = Text(row, "dateReceivedText", Between(-182, -32, 156, -54), NOTE.Sized(18).Left());
+    // Two lines at full size, and room for a third, smaller.
+    itemDesc = Text(row, "itemDesc", Between(-182, 22, 156, -35), BODY.Sized(21).Left().Plain());
+    dateReceivedText = Text(row, "dateReceivedText", Between(-182, -35, 156, -55), NOTE.Sized(18).Left());
     TextButton(row, "claimButton", {234, 0, 128, 76}, Tone::Green, "CLAIM", HANDLER(OnClaim));
+    ShowUnknownReward();
 }
 
 void DailyRewardItem::Build() {

@@ -12,8 +12,6 @@ class UnclaimedRewardPanel;
 class UnclaimedRewardItem : public Pooled<UnclaimedRewardItem> {
 public:
     static constexpr int POOL_SIZE = 1;
-    /// The letters of a description that are shown: two lines' worth.
-    static constexpr std::size_t LONGEST_DESCRIPTION = 64;
 
     Handle<UnclaimedRewardPanel> unclaimedRewardPanel;
 
@@ -22,6 +20,7 @@ public:
 
 private:
     void Build() override;
+    void ShowUnknownReward();
 
     InboxRecord record_;
     HeroBadge badge_;

@@ -1,5 +1,7 @@
 #include "platform/widgets/Label.h"
 
+#include <algorithm>
+
 #include "platform/scene/Engine.h"
 #include "platform/scene/Painter.h"
 #include "platform/widgets/RichText.h"
@@ -25,18 +27,21 @@ const TextLayout& Label::GetLayout() {
     return *layout_;
 }
 
-std::vector<Vec2> Label::FindGaps() {
+std::vector<Rect> Label::FindGaps() {
     const TextLayout& layout = GetLayout();
     const Rect area = GetObject().LocalRect();
     const auto& glyphs = layout.glyphs;
-    std::vector<Vec2> gaps;
+    std::vector<Rect> gaps;
     for (std::size_t first = 0, end = 0; first < glyphs.size(); first = end + 1) {
         for (end = first; end < glyphs.size() && glyphs[end].code == ' ';) ++end;
         if (end - first < ICON_GAP_BLANKS) continue;
         const auto& last = glyphs[end - 1];
+        const float width = last.pen.x + last.advance - glyphs[first].pen.x;
+        const float side =
+            std::max(0.0f, std::min(layout.fontSize, width - 2 * ICON_CLEARANCE * layout.fontSize));
         const float middleOfCapitals = last.pen.y - layout.fontSize * 0.36f;
-        gaps.push_back({area.x + (glyphs[first].pen.x + last.pen.x + last.advance) / 2,
-                        area.y + area.height - middleOfCapitals});
+        const Vec2 centre{area.x + glyphs[first].pen.x + width / 2, area.y + area.height - middleOfCapitals};
+        gaps.push_back({centre.x - side / 2, centre.y - side / 2, side, side});
     }
     return gaps;
 }

@@ -21,8 +21,9 @@ public:
     /// The text as the player sees it.
     std::string PlainText() const;
     const TextLayout& GetLayout();
-    /// The centres, in the object's own space, of the runs of blanks that a text leaves for icons.
-    std::vector<Vec2> FindGaps();
+    /// Where, in the object's own space, the runs of blanks that a text leaves for icons hold one: a square
+    /// as tall as the letters, or smaller in a narrow gap, that stands clear of the words on either side.
+    std::vector<Rect> FindGaps();
 
 private:
     void Draw(Painter& painter) override;

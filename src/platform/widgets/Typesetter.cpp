@@ -13,7 +13,8 @@ namespace {
 // As shares of the font size.
 constexpr float LINE_HEIGHT = 1.17f;
 constexpr float BASELINE = 0.94f;  // from the line's top; it puts capitals in the middle of the line
-constexpr float NARROWEST_GAP = 1.15f;
+/// Room for an icon after a word, and for the blank on either side of it.
+constexpr float NARROWEST_GAP = 1 + 2 * ICON_CLEARANCE;
 
 constexpr float SMALLEST_SIZE = 8;
 /// A word that is too long shrinks the text down to this size, and is split only below it.
@@ -72,7 +73,7 @@ private:
     const std::vector<float>& advances_;
 };
 
-/// Makes each gap after a word wide enough for an icon as tall as the text.
+/// Makes each gap after a word wide enough for an icon as tall as the text, clear of the words.
 void WidenGaps(const std::vector<ColoredLetter>& letters, std::vector<float>& advances) {
     for (std::size_t first = 1, end = 0; first < letters.size(); first = end + 1) {
         for (end = first; end < letters.size() && letters[end].code == ' ';) ++end;

@@ -1,5 +1,6 @@
 #include "EventTest.h"
 #include "data/missions/ScavengeEventData.h"
+#include "platform/widgets/Button.h"
 #include "server/Calendar.h"
 #include "server/state/Database.h"
 
@@ -51,6 +52,30 @@ TEST_F(ScavengeTest, FinishesTheFirstQuestAndStartsTheNextFromZero) {
     Press("OnBack");
     EXPECT_TRUE(Exists("tasksPanel"));
     EXPECT_FALSE(Exists("instructionsPanel") || Exists("questsListPanel"));
+}
+
+TEST_F(ScavengeTest, TwoTabsLeadToTheQuestsAndTheRulesAndBackReturnsToTheTasks) {
+    Press("randomEventButton");
+    const auto lit = [&] {
+        std::vector<std::string> tabs;
+        GetDriver().Find("topMenu").ForEachActive([&](const Object& object) {
+            if (object.GetComponent<Button>()) tabs.push_back(object.name);
+        });
+        EXPECT_EQ(tabs, (std::vector<std::string>{"howToPlayPanelButton", "rewardsPanelButton"}));
+        return std::pair{SpriteName("howToPlayPanelButton"), SpriteName("rewardsPanelButton")};
+    };
+    using Faces = std::pair<std::string, std::string>;
+    const Faces neither{"buttonSlate", "buttonSlate"};
+    EXPECT_EQ(lit(), neither);
+    Press("OnShowRewards");
+    EXPECT_EQ(lit(), Faces("buttonSlate", "buttonOrange"));
+    Press("OnShowIntructions");
+    EXPECT_EQ(lit(), Faces("buttonOrange", "buttonSlate"));
+    Press("OnBack");
+    EXPECT_TRUE(Exists("tasksPanel"));
+    EXPECT_EQ(lit(), neither);
+    Press("OnBack");
+    EXPECT_EQ(Scene(), "RoomScene");
 }
 
 TEST_F(ScavengeTest, AClaimAnsweredAfterTheSceneWasLeftStillEmptiesTheCounters) {

@@ -69,17 +69,45 @@ TEST_F(InboxTest, RowsShowTheirRecordsAndReturnWithTheScene) {
     EXPECT_EQ(UnclaimedRewardItem::IdleCount(), 3U);
 }
 
-TEST_F(InboxTest, ALongDescriptionIsCutWhereItCanStillBeRead) {
-    std::string flood = "First line\nsecond";
-    while (flood.size() < 2000) flood += " the <color=red>longest</color> season";
+TEST_F(InboxTest, ARowShowsItsOwnRecordWholeWithAnAgeThatIsNeverBelowZero) {
+    const std::string story =
+        "Third place in the Queen of the Undead event.\nThank you for fighting on when the event closed, we "
+        "counted every point you gathered.";
     StartInHub();
-    Reply("unclaimed.php", ListOf({"7;4;50;0;" + flood + ";0"}));
+    Reply("unclaimed.php", ListOf({"7;4;50;0;" + story + ";-2700", "8;1;5;0;Early\nbird;4700"}));
     Open("OnShowUnclaimedRewards");
-    Label& desc = *GetDriver().Find("itemDesc").GetComponent<Label>();
-    EXPECT_TRUE(desc.text.starts_with("First line second the <color=red>")) << desc.text;
-    EXPECT_TRUE(desc.text.ends_with("…"));
-    EXPECT_EQ(Utf8Length(desc.text), UnclaimedRewardItem::LONGEST_DESCRIPTION);
-    EXPECT_GE(desc.GetLayout().fontSize, desc.style.size * 0.75f);
+    EXPECT_EQ(Text("UnclaimedRewardItem#0/dateReceivedText"), "Received 1h 1m 40s ago");
+    EXPECT_EQ(Text("UnclaimedRewardItem#1/dateReceivedText"), "Received 0h 0m 0s ago");
+
+    const Object& row = GetDriver().Find("UnclaimedRewardItem#0");
+    Label& desc = *GetDriver().Find("UnclaimedRewardItem#0/itemDesc").GetComponent<Label>();
+    EXPECT_EQ(desc.text, story);
+    const TextLayout& layout = desc.GetLayout();
+    std::u32string shown;
+    for (const TextLayout::Glyph& glyph : layout.glyphs) shown += glyph.code;
+    const auto thank = shown.find(U"Thank");
+    ASSERT_NE(thank, std::u32string::npos);
+    EXPECT_EQ(layout.glyphs[thank].pen.x, layout.glyphs[0].pen.x) << "its line break is kept";
+    EXPECT_GT(layout.glyphs[thank].pen.y, layout.glyphs[thank - 1].pen.y);
+    // Blanks are left out only where lines break.
+    std::u32string letters = DecodeUtf8(story);
+    for (const char32_t blank : {U'\n', U' '}) {
+        std::erase(letters, blank);
+        std::erase(shown, blank);
+    }
+    EXPECT_EQ(shown, letters) << "all of it is laid out";
+    EXPECT_GE(layout.fontSize, 14);
+    const Rect area = desc.GetObject().ScreenRect();
+    EXPECT_EQ(row.ScreenRect().Intersection(area), area) << "it stays in its row";
+
+    // The next list reuses the rows: one that showed gems gets a code that this game does not know.
+    ConfirmClaimsThenList(HttpResponse::Ok(ListOf({"9;9;7;0;A crate;0"})));
+    Open("ClaimAll");
+    ASSERT_EQ(Count("UnclaimedRewardItem"), 1);
+    EXPECT_EQ(Text("itemName"), "REWARD");
+    EXPECT_EQ(GetDriver().Find("qtyText").GetComponent<Label>()->text, "");
+    EXPECT_EQ(SpriteName("UnclaimedRewardItem/portrait"), "unknownPhoto");
+    EXPECT_EQ(Text("itemDesc"), "A crate");
 }
 
 TEST_F(InboxTest, HeroesAreRevealedInOrderEachWithItsOwnFigures) {
