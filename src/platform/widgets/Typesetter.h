@@ -44,7 +44,9 @@ private:
 /// This many blanks in a row are a gap left for an icon: a line never breaks inside one or drops it.
 inline constexpr std::size_t ICON_GAP_BLANKS = 3;
 
-/// Sets a text in a box at the largest size, up to the style's, at which all of it fits.
-TextLayout Typeset(std::string_view text, const TextStyle& style, Vec2 box, Graphics& graphics);
+/// Sets a text in a box at the largest size, up to the style's, at which all of it fits; with `bCarets`, it
+/// also finds where a caret stands between its letters.
+TextLayout Typeset(std::string_view text, const TextStyle& style, Vec2 box, Graphics& graphics,
+                   bool bCarets = false);
 
 }  // namespace ember
