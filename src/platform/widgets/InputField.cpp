@@ -99,7 +99,8 @@ void InputField::FitLine() {
     text.size = {length, room.y};
     const float caret = CaretOnLabel();
     scroll_ = std::clamp(scroll_, -caret, room.x - CARET_WIDTH - caret);
-    scroll_ = std::clamp(scroll_, room.x - length, 0.0f);
+    // No room is left empty at either end, unless the whole line fits.
+    scroll_ = length > room.x ? std::clamp(scroll_, room.x - length, 0.0f) : (room.x - length) / 2;
     text.position = {scroll_ + (length - room.x) / 2, 0};
 }
 
