@@ -1,5 +1,6 @@
 #include "platform/Strings.h"
 
+#include <unicode/ubrk.h>
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
@@ -9,6 +10,8 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <memory>
+#include <numeric>
 #include <optional>
 
 namespace ember {
@@ -220,6 +223,40 @@ bool IsValidUtf8(std::string_view text) {
 
 std::size_t Utf8Length(std::string_view text) {
     return DecodeUtf8(text).size();
+}
+
+std::vector<std::size_t> LetterBreaks(std::u32string_view text) {
+    std::vector<std::size_t> breaks(text.size() + 1);
+    std::iota(breaks.begin(), breaks.end(), std::size_t{0});
+    // Below U+0300 only a return before a new line joins two characters into one letter.
+    if (std::ranges::all_of(text, [](char32_t character) { return character < 0x300 && character != '\r'; }))
+        return breaks;
+    const std::u16string units = ToUtf16(text);
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UBreakIterator, decltype(&ubrk_close)> letters(
+        ubrk_open(UBRK_CHARACTER, "", units.data(), static_cast<std::int32_t>(units.size()), &status),
+        &ubrk_close);
+    if (U_FAILURE(status)) return breaks;
+    breaks.clear();
+    std::size_t character = 0;
+    std::size_t unit = 0;
+    for (std::int32_t at = ubrk_first(letters.get()); at != UBRK_DONE; at = ubrk_next(letters.get())) {
+        for (; unit < static_cast<std::size_t>(at); ++character) unit += text[character] > 0xFFFF ? 2 : 1;
+        breaks.push_back(character);
+    }
+    return breaks;
+}
+
+std::size_t BackspaceFrom(std::u32string_view text, std::size_t end) {
+    end = std::min(end, text.size());
+    if (end == 0) return 0;
+    const auto mark = static_cast<UChar32>(text[end - 1]);
+    // A variation selector is a mark too, but it picks how its emoji looks and goes with it.
+    const bool bAccent = (U_GET_GC_MASK(mark) & (U_GC_MN_MASK | U_GC_MC_MASK)) != 0 &&
+                         !u_hasBinaryProperty(mark, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+    const std::vector<std::size_t> breaks = LetterBreaks(text.substr(0, end));
+    const std::size_t letter = breaks.size() >= 2 ? breaks[breaks.size() - 2] : 0;
+    return bAccent && end - 1 > letter ? end - 1 : letter;
 }
 
 }  // namespace ember

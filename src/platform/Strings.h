@@ -46,4 +46,12 @@ bool IsValidUtf8(std::string_view text);
 /// The number of characters, not of bytes.
 std::size_t Utf8Length(std::string_view text);
 
+/// The places between the letters that a player sees, as indices into `text` from 0 to its end: a letter is
+/// one with its accents, a flag, an emoji with its skin tone or a family joined into one (Unicode's extended
+/// grapheme clusters).
+std::vector<std::size_t> LetterBreaks(std::u32string_view text);
+/// What a Backspace at `end` (a place between letters) takes, from where up to `end`: an accent typed apart
+/// from its letter alone, the last first, as it was typed; else the whole letter before `end`.
+std::size_t BackspaceFrom(std::u32string_view text, std::size_t end);
+
 }  // namespace ember

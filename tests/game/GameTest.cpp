@@ -186,6 +186,42 @@ void GameTest::Shot(const std::string& file) {
     GetDriver().Shot(file);
 }
 
+void GameTest::TypeALineTooLong(const std::string& field) {
+    SCOPED_TRACE(field);
+    const std::string line = "Fj0 Wq7 ";
+    Tap(field);
+    for (int i = 0; i < 9; ++i) Type(line);
+    const Rect frame = GetDriver().Find(field).ScreenRect();
+    const auto shows = [&](std::size_t end) {
+        DrawList list;
+        GetDriver().GetEngine().Draw(list);
+        const DrawItem* text = nullptr;
+        const DrawItem* caret = nullptr;
+        for (const DrawItem& item : list) {
+            if (item.kind == DrawItem::Kind::Text && frame.Contains(item.rect.Centre())) text = &item;
+            if (item.kind == DrawItem::Kind::Fill && item.rect.width == 2) caret = &item;
+        }
+        ASSERT_TRUE(text && caret);
+        EXPECT_EQ(text->text->glyphs.size(), 64U) << "as many as the field takes";
+        EXPECT_EQ(text->text->fontSize, 28) << "the field's own size";
+        for (const TextLayout::Glyph& glyph : text->text->glyphs)
+            EXPECT_EQ(glyph.pen.y, text->text->glyphs[0].pen.y);
+        // What shows of it is within the field, and the caret's end of it shows.
+        EXPECT_EQ(frame.Intersection(text->clip), text->clip);
+        EXPECT_EQ(frame.Intersection(caret->rect), caret->rect);
+        const TextLayout::Glyph& letter = text->text->glyphs[end];
+        const float left = text->rect.x + letter.pen.x;
+        EXPECT_GE(left, text->clip.x);
+        EXPECT_LE(left + letter.advance, text->clip.x + text->clip.width);
+        EXPECT_NEAR(caret->rect.x + 1, end == 0 ? left : left + letter.advance, 1);
+    };
+    shows(63);
+    GetDriver().GetEngine().GetInput().PressKey(Key::Home);
+    shows(0);
+    GetDriver().GetEngine().GetInput().PressKey(Key::End);
+    for (int i = 0; i < 64; ++i) GetDriver().GetEngine().GetInput().PressKey(Key::Backspace);
+}
+
 std::string GameTest::Scene() {
     return GetDriver().GetEngine().SceneName();
 }

@@ -84,6 +84,11 @@ protected:
         return RequestsTo(Requests(), endpoint);
     }
 
+    /// Types into the field a text far too long for it, and checks that it is shown on one line at the
+    /// field's own size, within the field, with the caret in view at its end and at its start. Leaves it
+    /// empty.
+    void TypeALineTooLong(const std::string& field);
+
     /// For the rest: Touch, Drag, Find, Now, GetEffects (sounds and links), GetEngine.
     Driver& GetDriver();
     /// The device's folder.

@@ -66,6 +66,13 @@ TEST_F(PvpLobbyTest, ANicknameOfBlanksOfAnyKindIsAskedForAgainAndTrimmed) {
     EXPECT_EQ(Text("playerRankInfoUsernameText"), "ASH\u200D\u200E\u3000Y\u00A0BO");
 }
 
+TEST_F(PvpLobbyTest, TheNicknameFieldKeepsALongTextOnOneReadableLine) {
+    StartEarlyGame();
+    OpenLobby();
+    Press("OnJoin");
+    TypeALineTooLong("usernameInput");
+}
+
 TEST_F(PvpLobbyTest, RefreshesForFreeAndThenForGems) {
     StartEarlyGame();
     JoinSeason();

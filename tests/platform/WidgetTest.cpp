@@ -95,6 +95,50 @@ TEST_F(WidgetTest, AnInputFieldEditsWholeCharactersWhileItHasTheFocus) {
     EXPECT_EQ(field.GetText(), "Zox123");
 }
 
+TEST_F(WidgetTest, BackspaceTakesALetterAsSeenAndAnAccentTypedApartFirst) {
+    auto& field = Scene().AddChild("field", {0, 0, 400, 60}).Add<InputField>("Name", TextStyle{});
+    const struct {
+        const char* typed;
+        std::vector<std::string> backspaced;  // after each Backspace at the end
+        std::vector<std::string> deleted;     // after each Delete at the start
+    } cases[] = {
+        {"ab😀x👨‍👩‍👧",
+         {"ab😀x", "ab😀", "ab", "a", ""},
+         {"b😀x👨‍👩‍👧", "😀x👨‍👩‍👧", "x👨‍👩‍👧", "👨‍👩‍👧",
+          ""}},
+        {"🇫🇷🇩🇪", {"🇫🇷", ""}, {"🇩🇪", ""}},
+        {"1\uFE0F\u20E3❤\uFE0F👍🏽",
+         {"1\uFE0F\u20E3❤\uFE0F", "1\uFE0F\u20E3", ""},
+         {"❤\uFE0F👍🏽", "👍🏽", ""}},
+        {"Scot🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F",
+         {"Scot", "Sco"},
+         {"cot🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F"}},
+        // An accent typed apart goes first, as it was typed; a composed letter goes whole.
+        {"Zoe\u0308", {"Zoe", "Zo"}, {"oe\u0308", "e\u0308", ""}},
+        {"Zoë", {"Zo"}, {"oë"}},
+        {"Nguye\u0302\u0303n", {"Nguye\u0302\u0303", "Nguye\u0302", "Nguye", "Nguy"}, {}},
+        {"שלום", {"שלו", "של"}, {"לום"}},
+        {"مُحَمَّد 12", {"مُحَمَّد 1", "مُحَمَّد ", "مُحَمَّد", "مُحَمَّ", "مُحَمَ", "مُحَم"}, {"حَمَّد 12"}},
+        {"สวัสดี", {"สวัสด", "สวัส", "สวั", "สว", "ส", ""}, {"วัสดี", "สดี", "ดี", ""}},
+        {"\u1112\u1161\u11AB", {""}, {""}},
+    };
+    Tap(field.GetObject());
+    for (const auto& [typed, backspaced, deleted] : cases) {
+        SCOPED_TRACE(typed);
+        for (const auto& [key, texts] :
+             {std::pair(Key::Backspace, backspaced), std::pair(Key::Delete, deleted)}) {
+            Pointer().PressKey(Key::End);
+            while (!field.GetText().empty()) Pointer().PressKey(Key::Backspace);
+            Pointer().Type(typed);
+            Pointer().PressKey(key == Key::Backspace ? Key::End : Key::Home);
+            for (const std::string& text : texts) {
+                Pointer().PressKey(key);
+                EXPECT_EQ(field.GetText(), text);
+            }
+        }
+    }
+}
+
 TEST_F(WidgetTest, APopupOverAFieldTakesItsKeysUntilItGoes) {
     auto& field = Scene().AddChild("field", {0, 0, 400, 60}).Add<InputField>("Name", TextStyle{});
     Tap(field.GetObject());

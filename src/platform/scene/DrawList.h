@@ -30,6 +30,11 @@ struct TextLayout {
     Vec2 box;
     Rect bounds;  ///< the part of the box that the lines take
     float fontSize = 0;
+    /// Where a caret stands, from the box's left, at each place between the letters that a player sees
+    /// (`LetterBreaks`), in typed order: after the letter before it, on the side where that letter's
+    /// direction goes on, or at the line's start before the first. Only for a text on one line, when asked
+    /// for.
+    std::vector<float> carets;
     bool bBold = false;
     bool bPointFiltered = false;
     Edge edge = Edge::None;

@@ -21,8 +21,8 @@ const TextLayout& Label::GetLayout() {
     if (!layout_ || layout_->box != box || laidOutStyle_ != style || laidOutText_ != text) {
         laidOutText_ = text;
         laidOutStyle_ = style;
-        layout_ =
-            std::make_shared<TextLayout>(Typeset(text, style, box, Engine::Current().GetServices().graphics));
+        layout_ = std::make_shared<TextLayout>(
+            Typeset(text, style, box, Engine::Current().GetServices().graphics, bCarets));
     }
     return *layout_;
 }

@@ -15,6 +15,8 @@ class Label : public Component {
 public:
     std::string text;  ///< UTF-8, with colour tags
     TextStyle style;
+    /// Its layout finds where a caret stands between the letters, as a field's does.
+    bool bCarets = false;
 
     explicit Label(std::string initialText = {}, TextStyle textStyle = {});
 

@@ -1,9 +1,11 @@
 #include "platform/widgets/Typesetter.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <span>
 
+#include "platform/Strings.h"
 #include "platform/services/Graphics.h"
 #include "platform/widgets/RichText.h"
 
@@ -127,6 +129,10 @@ public:
     }
 
     bool IsShaped(std::size_t letter) const { return !pieces_.empty() && pieces_[letter].bShaped; }
+    /// Whether the letter is drawn by the glyphs of the cluster that a letter before it begins.
+    bool IsWithinCluster(std::size_t letter) const {
+        return letter > 0 && IsShaped(letter) && pieces_[letter].count == 0 && IsShaped(letter - 1);
+    }
     /// The glyphs of the cluster that the letter begins, from left to right: backwards for a right-to-left
     /// one.
     std::span<const ShapedGlyph> GlyphsOf(std::size_t letter) const {
@@ -174,9 +180,50 @@ std::vector<std::size_t> VisualOrder(std::size_t begin, std::size_t end,
     return order;
 }
 
+/// Where a letter was put on its line.
+struct Placed {
+    float left = 0;
+    float width = 0;
+    bool bWithinCluster = false;  ///< drawn by the cluster of the letter before it, which has its width
+};
+
+/// Where a caret stands at each place between the letters that a player sees, of a text on one line from
+/// `lineLeft` to `lineRight`. Each such letter takes the room of its characters; where one cluster draws
+/// several (a ligature), they share its width in their order.
+std::vector<float> CaretsOf(std::u32string_view codes, const std::vector<std::uint8_t>& levels,
+                            const std::vector<Placed>& placed, float lineLeft, float lineRight) {
+    const std::vector<std::size_t> breaks = LetterBreaks(codes);
+    const std::size_t count = breaks.size() - 1;
+    std::vector<std::size_t> letterOf(codes.size());
+    for (std::size_t letter = 0; letter < count; ++letter)
+        std::fill(letterOf.begin() + static_cast<std::ptrdiff_t>(breaks[letter]),
+                  letterOf.begin() + static_cast<std::ptrdiff_t>(breaks[letter + 1]), letter);
+    std::vector<float> left(count, std::numeric_limits<float>::max());
+    std::vector<float> right(count, std::numeric_limits<float>::lowest());
+    for (std::size_t begin = 0, end = 0; begin < codes.size(); begin = end) {
+        for (end = begin + 1; end < codes.size() && placed[end].bWithinCluster;) ++end;
+        const std::size_t first = letterOf[begin];
+        const std::size_t last = letterOf[end - 1];
+        const float share = placed[begin].width / static_cast<float>(last - first + 1);
+        const bool bBackwards = ShapedRuns::LevelOf(levels, begin) % 2 == 1;
+        for (std::size_t letter = first; letter <= last; ++letter) {
+            const std::size_t nth = bBackwards ? last - letter : letter - first;
+            const float from = placed[begin].left + share * static_cast<float>(nth);
+            left[letter] = std::min(left[letter], from);
+            right[letter] = std::max(right[letter], from + share);
+        }
+    }
+    const bool bRightToLeft = !levels.empty() && *std::ranges::min_element(levels) % 2 == 1;
+    std::vector<float> carets{bRightToLeft ? lineRight : lineLeft};
+    for (std::size_t letter = 0; letter < count; ++letter)
+        carets.push_back(ShapedRuns::LevelOf(levels, breaks[letter]) % 2 == 1 ? left[letter] : right[letter]);
+    return carets;
+}
+
 }  // namespace
 
-TextLayout Typeset(std::string_view text, const TextStyle& style, Vec2 box, Graphics& graphics) {
+TextLayout Typeset(std::string_view text, const TextStyle& style, Vec2 box, Graphics& graphics,
+                   bool bCarets) {
     const std::optional<std::string> composed = graphics.Composed(text);
     const std::vector<ColoredLetter> letters =
         ReadRichText(composed ? *composed : text, style.color, style.bRichText);
@@ -195,6 +242,9 @@ TextLayout Typeset(std::string_view text, const TextStyle& style, Vec2 box, Grap
         const bool bFits = lines.size() <= LinesIn(box.y, size) && (bWholeWords || size < SPLIT_WORDS_BELOW);
         if (bFits || size <= SMALLEST_SIZE) break;
     }
+    // Carets are placed on a text that is all on one line.
+    bCarets = bCarets && (letters.empty() || (lines.size() == 1 && lines[0].end == letters.size()));
+    std::vector<Placed> placed(bCarets ? letters.size() : 0);
     // Only a flood of text from outside gets this far; it must not spill over its neighbours.
     lines.resize(std::min(lines.size(), LinesIn(box.y, size)));
 
@@ -210,6 +260,7 @@ TextLayout Typeset(std::string_view text, const TextStyle& style, Vec2 box, Grap
     for (const Line& line : lines) {
         float x = Aligned(style.align, box.x - line.width * size);
         for (const std::size_t i : VisualOrder(line.begin, line.end, levels)) {
+            if (bCarets) placed[i] = {x, advances[i] * size, shaped.IsWithinCluster(i)};
             if (!shaped.IsShaped(i)) {
                 layout.glyphs.push_back(
                     {letters[i].code, {x, baseline}, advances[i] * size, letters[i].color});
@@ -234,6 +285,7 @@ TextLayout Typeset(std::string_view text, const TextStyle& style, Vec2 box, Grap
         baseline += size * LINE_HEIGHT;
     }
     layout.bounds = {Aligned(style.align, box.x - widest), top, widest, height};
+    if (bCarets) layout.carets = CaretsOf(codes, levels, placed, layout.bounds.x, layout.bounds.x + widest);
     return layout;
 }
 

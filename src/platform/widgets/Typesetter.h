@@ -46,7 +46,9 @@ inline constexpr std::size_t ICON_GAP_BLANKS = 3;
 /// An icon in a gap is as tall as the text, and keeps this share of the text's size clear on either side.
 inline constexpr float ICON_CLEARANCE = 0.22f;
 
-/// Sets a text in a box at the largest size, up to the style's, at which all of it fits.
-TextLayout Typeset(std::string_view text, const TextStyle& style, Vec2 box, Graphics& graphics);
+/// Sets a text in a box at the largest size, up to the style's, at which all of it fits; with `bCarets`, it
+/// also finds where a caret stands between its letters.
+TextLayout Typeset(std::string_view text, const TextStyle& style, Vec2 box, Graphics& graphics,
+                   bool bCarets = false);
 
 }  // namespace ember

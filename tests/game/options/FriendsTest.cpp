@@ -49,6 +49,15 @@ TEST_F(FriendsTest, TwoPlayersBecomeFriendsByCode) {
     Quit();
 }
 
+TEST_F(FriendsTest, TheHubsFieldsKeepALongTextOnOneReadableLine) {
+    StartInHub();
+    Open("OnShowInviteFriends");
+    TypeALineTooLong("enterFriendCodeInput");
+    Open("OnBack");
+    Open("OnShowTransfersList");
+    TypeALineTooLong("retrievalCodeInput");
+}
+
 TEST_F(FriendsTest, TheListIsFetchedOnceAVisitAndShowsNamesAsTheyStand) {
     StartInHub();
     Reply("friends_list.php",
