@@ -105,9 +105,10 @@ struct GameServer::State {
 
 std::optional<Reply> GameServer::State::AnswerReading(const Route& route, const Request& request,
                                                       std::string_view peer, Seconds now) {
-    // A second connection to a database in memory would see another one, and one to a database that can only
-    // be read would lack what this one counts apart (see PrepareSchema). Nothing waits for writers there.
-    if (path == ":memory:" || db.IsReadOnly()) return std::nullopt;
+    // A second connection to a database in memory would see another one, nor can one share a log's index kept
+    // in this one's memory, and one to a database that can only be read would lack what this one counts apart
+    // (see PrepareSchema). Nothing waits for writers there.
+    if (!db.IsShared() || db.IsReadOnly()) return std::nullopt;
 
     /// Lends an idle connection, or a new one, for as long as it lives.
     struct Lease {

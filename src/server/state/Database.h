@@ -89,6 +89,10 @@ public:
     void RunScript(Sql sql);
     /// Opened to be read only: every change fails.
     bool IsReadOnly() const;
+    /// Other connections to the same path can read it beside this one: not a database in memory, nor one
+    /// whose log has its index apart, in this connection's own memory, as on a disk too full to make the
+    /// index's file.
+    bool IsShared() const { return bShared_; }
 
     /// The steps that SQLite's machine has taken in this connection's statements so far: a measure of their
     /// work that, unlike a time, repeats.
@@ -97,12 +101,14 @@ public:
 private:
     friend class Transaction;
 
+    void Open(const std::string& path, bool bIndexInMemory);
     sqlite3_stmt* Prepared(Sql sql);
     int Changes() const;
     std::int64_t LastID() const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
     std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> statements_;
+    bool bShared_ = true;
 };
 
 /// Undoes everything done during its life, unless it is committed. On a connection that only reads, it
