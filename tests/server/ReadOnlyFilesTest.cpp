@@ -112,5 +112,71 @@ TEST(ReadOnlyFiles, OpenedWhereTheFolderCanBeWrittenLeaveNothingThatKeepsALaterS
     EXPECT_EQ(SqliteSettings(settings).Get("k"), "3");
 }
 
+/// A server that answers from a database it cannot write, as the built-in server does on a read-only disk.
+class ReadOnlyServer : public ServerOnDiskTest {
+protected:
+    void ReadOnly() { server.emplace("file:" + path + "?mode=ro", clock, 7); }
+};
+
+// A season ends every week, and its rank rewards fell due at the first request of each of its players: a
+// server that could not pay them refused everything, the cloud save included.
+TEST_F(ReadOnlyServer, AnswersWhatChangesNothingAndPaysWhatFellDueOnceItCanWrite) {
+    Client ann = Device("ann");
+    SetDate(3, 12);
+    ann.JoinSeason("Annie");
+    ASSERT_EQ(ann.Error("save.php", {{"d", R"({"f":"1"})"}}), "");
+    SetDate(3, 19);  // the season has ended, and a new day has begun
+    ReadOnly();
+
+    const auto season = ann.EventID("pvp");
+    const auto gather = ann.EventID("ge");
+    const std::pair<const char*, Url::Parameters> reads[] = {
+        {"ping.php", {}},
+        {"load.php", {}},
+        {"pvp_status.php", {}},
+        {"ge_status.php", {}},
+        {"pvp_ranks.php", {season}},
+        {"ge_ranks.php", {gather}},
+        {"pvp_rewards.php", {season}},
+        {"hero_xp.php", {}},
+        {"unclaimed.php", {{"c", "view"}}},
+        {"friends_list.php", {}},
+        {"hero_for_hire.php", {{"c", "view"}}},
+    };
+    for (const auto& [endpoint, parameters] : reads) {
+        const Reply reply = ann.Send(endpoint, parameters);
+        EXPECT_EQ(reply.status, HTTP_OK) << endpoint;
+        EXPECT_THAT(reply.body, testing::Not(testing::HasSubstr("trouble"))) << endpoint;
+    }
+    EXPECT_EQ(ann.Send("load.php").body, R"({"f":"1"})");
+    EXPECT_THAT(ann.Inbox("rank"), testing::IsEmpty()) << "waits";
+    EXPECT_EQ(ann.Inbox("Daily reward").size(), 1U) << "waits";
+
+    const std::pair<const char*, Url::Parameters> changes[] = {
+        {"save.php", {{"d", R"({"f":"2"})"}}},
+        {"pvp_join.php", {season, {"u", "Annie"}, {"d", ann.team}, {"vt", "26"}}},
+        {"fp_collect.php", {{"c", "buy"}}},
+    };
+    for (const auto& [endpoint, parameters] : changes) {
+        const Reply reply = ann.Send(endpoint, parameters);
+        EXPECT_EQ(reply.status, HTTP_OK) << endpoint;
+        EXPECT_EQ(Json::ParseObject(reply.body)["error"].Text(),
+                  "The server cannot store anything right now. Please try again later.")
+            << endpoint;
+    }
+    EXPECT_EQ(ann.Send("load.php").body, R"({"f":"1"})");
+
+    Restart();
+    ann.Ask("ping.php");
+    ann.Ask("pvp_status.php");
+    const auto paid = ann.Inbox("rank");
+    EXPECT_THAT(paid, testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(ann.Inbox("Daily reward").size(), 2U);
+    Restart();
+    ann.Ask("pvp_status.php");
+    EXPECT_EQ(ann.Inbox("rank"), paid) << "once";
+    EXPECT_EQ(ann.Inbox("Daily reward").size(), 2U) << "once";
+}
+
 }  // namespace
 }  // namespace ember::server

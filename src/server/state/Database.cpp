@@ -10,7 +10,8 @@ namespace ember::server {
 namespace {
 
 void Check(int result) {
-    if (result == SQLITE_READONLY) throw WriteWhileReading(sqlite3_errstr(result));
+    if (const int primary = result & 0xff; primary == SQLITE_READONLY || primary == SQLITE_FULL)
+        throw NotWritten(sqlite3_errstr(result));
     if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errstr(result));
 }
 
@@ -102,6 +103,25 @@ void Database::Open(const std::string& path, bool bIndexInMemory) {
     )");
 }
 
+void Database::CopyIntoMemory() {
+    sqlite3_int64 size = 0;
+    unsigned char* const image = sqlite3_serialize(connection_.get(), "main", &size, 0);
+    if (!image) throw std::runtime_error("no room in memory for a copy of the database");
+    // Bytes 18 and 19 of the header: a database marked for a log would want one of its own, which a copy in
+    // memory cannot have.
+    constexpr sqlite3_int64 FORMATS_END = 20;
+    if (size >= FORMATS_END) image[18] = image[19] = 1;
+    Open(":memory:", false);
+    bShared_ = false;
+    Check(sqlite3_deserialize(connection_.get(), "main", image, size, size,
+                              SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE));
+}
+
+void Database::StopChanges() {
+    RunScript("PRAGMA query_only = ON");
+    bReadOnly_ = true;
+}
+
 void Database::RunScript(Sql sql) {
     Check(sqlite3_exec(connection_.get(), sql.text, nullptr, nullptr, nullptr));
 }
@@ -126,7 +146,7 @@ sqlite3_stmt* Database::Prepared(Sql sql) {
 }
 
 bool Database::IsReadOnly() const {
-    return sqlite3_db_readonly(connection_.get(), "main") == 1;
+    return bReadOnly_ || sqlite3_db_readonly(connection_.get(), "main") == 1;
 }
 
 int Database::Changes() const {
