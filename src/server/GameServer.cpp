@@ -74,7 +74,7 @@ constexpr auto ROUTES = std::to_array<Route>({
 Reply AnswerSignedIn(const Route& route, Call& call) {
     call.account = SignIn(call);
     const Account before = call.account;
-    PayRankRewards(call);
+    if (call.bWritable) PayRankRewards(call);
     Reply reply = route.answer(call);
     if (call.account != before) call.account.Store(call.db);
     return reply;
@@ -91,6 +91,8 @@ struct GameServer::State {
     /// nothing when it would write after all.
     std::optional<Reply> AnswerReading(const Route& route, const Request& request, std::string_view peer,
                                        Seconds now);
+    /// Answers a request in turn with the others, as one transaction.
+    Reply AnswerInTurn(const Route& route, const Request& request, std::string_view peer, bool bWritable);
 
     const Clock& clock;
     const std::string path;
@@ -105,9 +107,10 @@ struct GameServer::State {
 
 std::optional<Reply> GameServer::State::AnswerReading(const Route& route, const Request& request,
                                                       std::string_view peer, Seconds now) {
-    // A second connection to a database in memory would see another one, and one to a database that can only
-    // be read would lack what this one counts apart (see PrepareSchema). Nothing waits for writers there.
-    if (path == ":memory:" || db.IsReadOnly()) return std::nullopt;
+    // A second connection to a database in memory would see another one, nor can one share a log's index kept
+    // in this one's memory, and one to a database that can only be read would lack what this one has upgraded
+    // in memory (see PrepareSchema). Nothing waits for writers there.
+    if (!db.IsShared() || db.IsReadOnly()) return std::nullopt;
 
     /// Lends an idle connection, or a new one, for as long as it lives.
     struct Lease {
@@ -136,9 +139,18 @@ std::optional<Reply> GameServer::State::AnswerReading(const Route& route, const 
         Reply reply = AnswerSignedIn(route, call);
         transaction.Commit();
         return reply;
-    } catch (const WriteWhileReading&) {
+    } catch (const NotWritten&) {
         return std::nullopt;
     }
+}
+
+Reply GameServer::State::AnswerInTurn(const Route& route, const Request& request, std::string_view peer,
+                                      bool bWritable) {
+    Transaction transaction(db);
+    Call call{request, peer, Now(), db, secrets, dice, bWritable};
+    Reply reply = route.bSignedIn ? AnswerSignedIn(route, call) : route.answer(call);
+    transaction.Commit();
+    return reply;
 }
 
 GameServer::GameServer(const std::string& databasePath, const Clock& clock, std::optional<std::uint64_t> seed)
@@ -157,13 +169,19 @@ Reply GameServer::Handle(std::string_view endpoint, std::string_view query, std:
                 return std::move(*reply);
         }
         const std::lock_guard lock(state_->oneAtATime);
-        Transaction transaction(state_->db);
-        Call call{request, peer, state_->Now(), state_->db, state_->secrets, state_->dice};
-        Reply reply = route->bSignedIn ? AnswerSignedIn(*route, call) : route->answer(call);
-        transaction.Commit();
-        return reply;
+        const bool bWritable = !state_->db.IsReadOnly();
+        try {
+            return state_->AnswerInTurn(*route, request, peer, bWritable);
+        } catch (const NotWritten&) {
+            // A full disk: the request is answered again as from a file that cannot be written.
+            if (!bWritable) throw;
+            return state_->AnswerInTurn(*route, request, peer, false);
+        }
     } catch (const Refusal& refusal) {
         return ErrorReply(HTTP_OK, refusal.what());
+    } catch (const NotWritten&) {
+        // Its purpose is a change, and nothing of it was stored.
+        return ErrorReply(HTTP_OK, "The server cannot store anything right now. Please try again later.");
     } catch (const std::exception& failure) {
         // Whoever opened a database only to read it has said so once.
         if (!state_->db.IsReadOnly())

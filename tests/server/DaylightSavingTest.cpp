@@ -101,5 +101,43 @@ TEST(DaylightSavingUpgrade, MovesTheTimesOfTheFirstVersionFromTheHostsClockToThe
     EXPECT_EQ(db.Number("SELECT received_at FROM inbox"), winter + 5 * rules::HOUR);
 }
 
+// West of universal time a season's rank rewards were read hours early, east of it the free friend points as
+// taken hours ahead; a file that cannot be written is read as moved all the same, and left as it was.
+TEST(DaylightSavingUpgrade, ReadsTheTimesOfTheFirstVersionAsMovedFromAFileThatCannotBeWritten) {
+    const struct {
+        const char* zone;
+        int hoursBehind;
+    } zones[] = {{"America/Los_Angeles", 7}, {"Asia/Tokyo", -9}};
+    for (const auto& [name, hoursBehind] : zones) {
+        SCOPED_TRACE(name);
+        const TimeZone zone(name);
+        const TempFolder folder;
+        const std::string path = folder.File("server.db");
+        const double local = DateTime{2026, 3, 18, 23}.ToSeconds();
+        {
+            Database db(path);
+            PrepareSchema(db);
+            db.RunScript(R"(
+                DROP TRIGGER standing_entered; DROP TRIGGER standing_left; DROP TRIGGER standing_changed;
+                DROP TABLE standing_counts; DROP TABLE standing_levels; PRAGMA user_version = 1;)");
+            const auto account = db.Insert(R"(
+                INSERT INTO accounts (device_digest, token_digest, code_digest, friend_code, last_collect_at)
+                VALUES ('d', 't', 'c', 'f', ?))",
+                                           local);
+            db.Run("INSERT INTO entries (account, kind, event, rank_due_at, points) VALUES (?, 0, 1, ?, 5)",
+                   account, local);
+        }
+        Database db("file:" + path + "?mode=ro");
+        PrepareSchema(db);
+        EXPECT_EQ(db.Number("SELECT last_collect_at FROM accounts"), local + hoursBehind * rules::HOUR);
+        EXPECT_EQ(db.Number("SELECT rank_due_at FROM entries"), local + hoursBehind * rules::HOUR);
+        EXPECT_EQ(db.Count("SELECT count FROM standing_counts WHERE level = 15"), 1);
+        EXPECT_THROW(db.Run("UPDATE accounts SET gems = 1"), NotWritten);
+        Database file("file:" + path + "?mode=ro");
+        EXPECT_EQ(file.Number("PRAGMA user_version"), 1);
+        EXPECT_EQ(file.Number("SELECT last_collect_at FROM accounts"), local);
+    }
+}
+
 }  // namespace
 }  // namespace ember::server

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "backend/storage/SqliteFiles.h"
 #include "backend/system/SystemClock.h"
 #include "server/GameServer.h"
 #include "server/HttpHost.h"
@@ -28,6 +29,7 @@ std::string ReadPem(const std::string& path) {
 }
 
 GameServer Open(const std::string& database, const ember::Clock& clock) {
+    ember::SqliteFiles::Install();
     try {
         return GameServer(database, clock);
     } catch (const std::runtime_error& failure) {

@@ -8,11 +8,13 @@
 #include <stdexcept>
 
 #include "backend/storage/PrivateFiles.h"
+#include "backend/storage/SqliteFiles.h"
 #include "backend/system/Owned.h"
 
 namespace ember::DatabaseFile {
 
 bool IsDamaged(const std::string& path) {
+    SqliteFiles::Install();
     sqlite3* opened = nullptr;
     sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
     const Owned<sqlite3, sqlite3_close> connection(opened);

@@ -9,6 +9,7 @@
 
 #include "backend/storage/DatabaseFile.h"
 #include "backend/storage/PrivateFiles.h"
+#include "backend/storage/SqliteFiles.h"
 #include "backend/system/Owned.h"
 #include "backend/system/Report.h"
 
@@ -34,6 +35,7 @@ public:
     using Values = std::map<std::string, std::string>;
 
     explicit Database(const std::string& path) {
+        SqliteFiles::Install();
         sqlite3* opened = nullptr;
         const int result = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
         connection_.reset(opened);

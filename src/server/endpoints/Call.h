@@ -19,6 +19,9 @@ struct Call {
     Database& db;
     const Secrets& secrets;
     Dice& dice;
+    /// False where the database takes no change: what would be done by the way then waits for a request that
+    /// can write (rank rewards and the daily reward fallen due, a first target list).
+    bool bWritable = true;
     /// The player who asks. What an endpoint changes here is stored for it.
     Account account;
 };

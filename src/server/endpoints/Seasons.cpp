@@ -52,7 +52,7 @@ Answer FinishAction(Call& call, Action& action, int points) {
 }  // namespace
 
 Reply SeasonStatus(Call& call) {
-    SendDailyReward(call);
+    if (call.bWritable) SendDailyReward(call);
     const Event season = ShownSeason(call.now);
     const Entry entry = Entry::Of(call.db, call.account.id, season);
     // Only the title panel says that a season is over, and the lobby shows it to those who are not playing.
@@ -67,7 +67,7 @@ Reply SeasonStatus(Call& call) {
     DescribeBattleTokens(call.account, call.now, answer);
     if (bPlaying) {
         TargetList targets(call.db, entry);
-        targets.DrawIfEmpty(call.account, call.dice);
+        if (call.bWritable) targets.DrawIfEmpty(call.account, call.dice);
         answer.Set("t", ListText(targets.Records(call.now)));
     }
     return answer;

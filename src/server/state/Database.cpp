@@ -10,8 +10,15 @@ namespace ember::server {
 namespace {
 
 void Check(int result) {
-    if (result == SQLITE_READONLY) throw WriteWhileReading(sqlite3_errstr(result));
+    if (const int primary = result & 0xff; primary == SQLITE_READONLY || primary == SQLITE_FULL)
+        throw NotWritten(sqlite3_errstr(result));
     if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errstr(result));
+}
+
+/// The failures to make or map the file that holds the index of the log, as on a full disk.
+bool IsTheLogsIndex(int extendedResult) {
+    return extendedResult == SQLITE_IOERR_SHMOPEN || extendedResult == SQLITE_IOERR_SHMSIZE ||
+           extendedResult == SQLITE_IOERR_SHMMAP;
 }
 
 /// SQLite would make the file readable by everyone. Its journal takes the same rights as the file.
@@ -63,11 +70,30 @@ void Rows::BindWhole(int index, std::int64_t number) {
 
 Database::Database(const std::string& path, Use use) : connection_(nullptr, sqlite3_close) {
     if (path != ":memory:" && !path.starts_with("file:")) CreatePrivately(path);
+    bShared_ = path != ":memory:";
+    try {
+        Open(path, false);
+    } catch (const std::runtime_error&) {
+        if (use != Use::Writing || !connection_ ||
+            !IsTheLogsIndex(sqlite3_extended_errcode(connection_.get())))
+            throw;
+        // A disk too full to give the log's index its file, or its blocks: SQLite keeps the index in this
+        // connection's memory instead, when it holds the database alone. No one else can then open it, and so
+        // leaderboards are read in turn with the rest; what it writes reaches the log once the disk has room.
+        Open(path, true);
+        bShared_ = false;
+    }
+    if (use == Use::Reading) RunScript("PRAGMA query_only = ON");
+}
+
+void Database::Open(const std::string& path, bool bIndexInMemory) {
+    statements_.clear();
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(
         path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
     connection_.reset(connection);
     Check(result);
+    if (bIndexInMemory) RunScript("PRAGMA locking_mode = EXCLUSIVE");
     RunScript(R"(
         PRAGMA busy_timeout = 5000;
         PRAGMA journal_mode = WAL;
@@ -75,7 +101,25 @@ Database::Database(const std::string& path, Use use) : connection_(nullptr, sqli
         PRAGMA foreign_keys = ON;
         PRAGMA cache_size = -65536;
     )");
-    if (use == Use::Reading) RunScript("PRAGMA query_only = ON");
+}
+
+void Database::CopyIntoMemory() {
+    sqlite3_int64 size = 0;
+    unsigned char* const image = sqlite3_serialize(connection_.get(), "main", &size, 0);
+    if (!image) throw std::runtime_error("no room in memory for a copy of the database");
+    // Bytes 18 and 19 of the header: a database marked for a log would want one of its own, which a copy in
+    // memory cannot have.
+    constexpr sqlite3_int64 FORMATS_END = 20;
+    if (size >= FORMATS_END) image[18] = image[19] = 1;
+    Open(":memory:", false);
+    bShared_ = false;
+    Check(sqlite3_deserialize(connection_.get(), "main", image, size, size,
+                              SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE));
+}
+
+void Database::StopChanges() {
+    RunScript("PRAGMA query_only = ON");
+    bReadOnly_ = true;
 }
 
 void Database::RunScript(Sql sql) {
@@ -102,7 +146,7 @@ sqlite3_stmt* Database::Prepared(Sql sql) {
 }
 
 bool Database::IsReadOnly() const {
-    return sqlite3_db_readonly(connection_.get(), "main") == 1;
+    return bReadOnly_ || sqlite3_db_readonly(connection_.get(), "main") == 1;
 }
 
 int Database::Changes() const {
@@ -114,7 +158,9 @@ std::int64_t Database::LastID() const {
 }
 
 Transaction::Transaction(Database& db, Database::Use use) : db_(db) {
-    use == Database::Use::Writing ? db_.Run("BEGIN IMMEDIATE") : db_.Run("BEGIN");
+    // Where nothing can be written, nothing needs the writer's lock, and a copy that takes no change refuses
+    // it.
+    use == Database::Use::Writing && !db_.IsReadOnly() ? db_.Run("BEGIN IMMEDIATE") : db_.Run("BEGIN");
 }
 
 Transaction::~Transaction() {

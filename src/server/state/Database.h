@@ -47,8 +47,9 @@ private:
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_;
 };
 
-/// What a connection that only reads throws when it is asked to write.
-struct WriteWhileReading : std::runtime_error {
+/// What a change throws when the database takes none: on a connection that only reads, from a file that
+/// cannot be written, on a full disk.
+struct NotWritten : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
@@ -87,8 +88,17 @@ public:
     }
     /// Any number of statements without parameters.
     void RunScript(Sql sql);
-    /// Opened to be read only: every change fails.
+    /// Opened to be read only, or read into memory from a file that was (see CopyIntoMemory): every change
+    /// fails.
     bool IsReadOnly() const;
+    /// Other connections to the same path can read it beside this one: not a database in memory, nor one
+    /// whose log has its index apart, in this connection's own memory, as on a disk too full to make the
+    /// index's file.
+    bool IsShared() const { return bShared_; }
+    /// Goes on with a copy of the database in memory, which can be changed until StopChanges.
+    void CopyIntoMemory();
+    /// From now on, every change fails, as from a file that is only read.
+    void StopChanges();
 
     /// The steps that SQLite's machine has taken in this connection's statements so far: a measure of their
     /// work that, unlike a time, repeats.
@@ -97,12 +107,15 @@ public:
 private:
     friend class Transaction;
 
+    void Open(const std::string& path, bool bIndexInMemory);
     sqlite3_stmt* Prepared(Sql sql);
     int Changes() const;
     std::int64_t LastID() const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
     std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> statements_;
+    bool bShared_ = true;
+    bool bReadOnly_ = false;
 };
 
 /// Undoes everything done during its life, unless it is committed. On a connection that only reads, it

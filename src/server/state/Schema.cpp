@@ -163,21 +163,6 @@ constexpr Sql COUNTED_STANDINGS = R"(
     PRAGMA user_version = 2;
 )";
 
-/// The same for a database of the first version that can only be read, for as long as it is open.
-constexpr Sql COUNTED_STANDINGS_APART = R"(
-    CREATE TEMP TABLE standing_levels (level INTEGER PRIMARY KEY, shift INTEGER NOT NULL);
-    INSERT INTO standing_levels
-        VALUES (0, 0), (1, 4), (2, 8), (3, 12), (4, 16), (5, 20), (6, 24), (7, 28), (8, 32), (9, 36),
-               (10, 40), (11, 44), (12, 48), (13, 52), (14, 56), (15, 60);
-    CREATE TEMP TABLE standing_counts (
-        kind INTEGER NOT NULL, event INTEGER NOT NULL, level INTEGER NOT NULL, prefix INTEGER NOT NULL,
-        count INTEGER NOT NULL, PRIMARY KEY (kind, event, level, prefix)
-    ) WITHOUT ROWID;
-    INSERT INTO standing_counts
-        SELECT kind, event, level, standing >> shift, count(*) FROM entries JOIN standing_levels
-        GROUP BY kind, event, level, standing >> shift;
-)";
-
 /// Moves the times of one column, chosen with their rows' keys by `select`, from the host's local clock, on
 /// which the first version kept them, to the server's.
 void MoveToTheServersClock(Database& db, Sql select, Sql update) {
@@ -211,19 +196,20 @@ void MoveTimesToTheServersClock(Database& db) {
 }  // namespace
 
 Database& PrepareSchema(Database& db) {
+    // A database of the first version that can only be read is read as moved all the same: it is upgraded in
+    // a copy in memory, which then takes no change, as the file takes none.
+    const bool bReadFromACopy = db.IsReadOnly() && db.Number("PRAGMA user_version") == 1;
+    if (bReadFromACopy) db.CopyIntoMemory();
     Transaction transaction(db);
     if (!db.Exists("SELECT 1 FROM sqlite_schema")) db.RunScript(SCHEMA);
-    const bool bFirstVersion = db.Number("PRAGMA user_version") == 1;
-    if (bFirstVersion && db.IsReadOnly()) {
-        db.RunScript(COUNTED_STANDINGS_APART);
-    } else if (bFirstVersion) {
+    if (db.Number("PRAGMA user_version") == 1) {
         MoveTimesToTheServersClock(db);
         db.RunScript(COUNTED_STANDINGS);
     }
-    if (db.Number("PRAGMA user_version") != SCHEMA_VERSION && !(bFirstVersion && db.IsReadOnly())) {
+    if (db.Number("PRAGMA user_version") != SCHEMA_VERSION)
         throw std::runtime_error("it is not a database of this version of the server");
-    }
     transaction.Commit();
+    if (bReadFromACopy) db.StopChanges();
     return db;
 }
 
