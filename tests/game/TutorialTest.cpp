@@ -1,6 +1,7 @@
 #include "GameTest.h"
 #include "camp/tutorial/TutorialScript.h"
 #include "core/MainThread.h"
+#include "platform/DateTime.h"
 
 namespace ember {
 namespace {
@@ -169,6 +170,100 @@ protected:
         Quit();
         StartInCamp();
     }
+
+    static int Radios() { return static_cast<int>(Game().GetItemQty(ItemDB::ITEM_ID_BASIC_RADIO_CALL)); }
+
+    /// Asks to exile the survivor of a row from its details popup; the tutorial says why it keeps everyone.
+    void TryExile(int row) {
+        const int before = Game().GetPopulation(0);
+        Tap("UpgradeSurvivorMenuItem#" + std::to_string(row) + "/OnShowDetails");
+        Wait(0.5);
+        Tap("OnExile");
+        Wait(0.5);
+        if (Exists("BasicConfirmPopupScript/OnConfirm")) {
+            Tap("BasicConfirmPopupScript/OnConfirm");
+        } else {
+            EXPECT_EQ(Text("BasicPopupScript/popupSubtitle"), "NOT WHILE WE'RE STARTING OUT!");
+            Tap("BasicPopupScript/OnClose");
+            Wait(0.5);
+            Tap("SurvivorDataPopup/OnClose");
+        }
+        Wait(0.5);
+        EXPECT_EQ(Game().GetPopulation(0), before) << "a survivor left in step " << Step();
+    }
+    void ExileEveryone() {
+        OpenSurvivors();
+        for (int row = Game().GetPopulation(0) - 1; row >= 1; --row) TryExile(row);
+        Tap("UpgradeSurvivorMenuItem#0/OnShowDetails");
+        Wait(0.5);
+        EXPECT_FALSE(Exists("SurvivorDataPopup/OnExile")) << "the leader never leaves";
+        Tap("SurvivorDataPopup/OnClose");
+        Wait(0.5);
+    }
+    /// Calls radios while there are any, buying room for food while its price fits in the storage.
+    void CallEveryRadio() {
+        OpenSurvivors();
+        while (Radios() > 0) {
+            const bool bCanMakeRoom =
+                Exists("UpgradePopulationMenuItem") &&
+                Game().GetRoomData(0)->GetUpgradePopulationCost() <= Game().GetTotalStorage();
+            if (Game().GetMaxPopulation(0) <= Game().GetPopulation(0) && !bCanMakeRoom) break;
+            Recruit();
+            OpenSurvivors();
+        }
+    }
+    /// Levels every survivor but the leader with what food there is.
+    void FeedEveryoneElse() {
+        OpenSurvivors();
+        for (int row = 1; row < Game().GetPopulation(0); ++row) {
+            for (int level = 0; level < 10; ++level) {
+                TryTap("UpgradeSurvivorMenuItem#" + std::to_string(row) + "/PurchaseUpgrade");
+                CloseNotices();
+            }
+        }
+    }
+    /// Upgrades the headquarters for as long as the materials last.
+    void PourMaterialsIntoHeadquarters() {
+        if (!Exists("buildingsButton")) return;
+        for (;;) {
+            OpenBuildings();
+            const double before = Game().GetMaterials();
+            TryTap("UpgradeBuildingMenuItem#0/PurchaseUpgrade");
+            Wait(0.5);
+            CloseNotices();
+            if (Game().GetMaterials() >= before) return;
+            Away(600);
+            CloseNotices();
+            OpenBuildings();
+            Tap("UpgradeBuildingMenuItem#0/PurchaseUpgrade");
+            CloseNotices();
+        }
+    }
+
+public:
+    /// What a player may do at a step to make the rest harder; it can pass steps on the way.
+    void DoEverythingWrong() {
+        if (Step() >= TutorialScript::STATE_OPEN_SURVIVOR_PANEL) {
+            CallEveryRadio();
+            FeedEveryoneElse();
+            ExileEveryone();
+            PourMaterialsIntoHeadquarters();
+        }
+        Reopen();
+    }
+    /// A player who dislikes each new recruit tries to send it away and call another.
+    void SwapRecruits() {
+        OpenSurvivors();
+        for (int swaps = 0; swaps < 4; ++swaps) {
+            const int before = Game().GetPopulation(0);
+            TryExile(before - 1);
+            if (Game().GetPopulation(0) == before) continue;
+            Tap("SummonSurvivorMenuItem/PurchaseUpgrade");
+            Wait(0.5);
+            UseRadio();
+            OpenSurvivors();
+        }
+    }
 };
 
 TEST_F(TutorialTest, ANewPlayerIsLedToTheEnd) {
@@ -251,6 +346,48 @@ TEST_F(TutorialTest, ExilingTheRecruitsIsNoDeadEnd) {
     Reopen();
     PlayUpTo(TutorialScript::STATE_BUY_STORAGE_YARD);
 }
+
+/// A step, and what a player does there before playing on.
+struct Detour {
+    int step;
+    const char* name;
+    void (TutorialTest::*take)();
+};
+
+void PrintTo(const Detour& detour, std::ostream* out) {
+    *out << detour.name << " at step " << detour.step;
+}
+
+class TutorialDetourTest : public TutorialTest, public testing::WithParamInterface<Detour> {};
+
+TEST_P(TutorialDetourTest, LeavesAWayToTheEnd) {
+    StartInCamp();
+    PlayUpTo(GetParam().step);
+    (this->*GetParam().take)();
+    if (Step() >= TutorialScript::STATE_RECRUIT_SURVIVOR &&
+        Step() <= TutorialScript::STATE_RECRUIT_SURVIVOR_2) {
+        EXPECT_GT(Radios(), 0) << "a step that wants recruits has left none to call in step " << Step();
+    }
+    // Whatever was spent, a patient player earns it again.
+    Away(SECONDS_PER_DAY);
+    Reopen();
+    PlayUpTo(TutorialScript::STATE_COMPLETE);
+    EXPECT_EQ(Get("tm"), "0");
+}
+
+std::vector<Detour> Detours() {
+    std::vector<Detour> detours = {
+        {TutorialScript::STATE_UPGRADE_LEADER_TO_LEVEL_20, "SwapRecruits", &TutorialTest::SwapRecruits},
+        {TutorialScript::STATE_RECRUIT_SURVIVOR_2, "SwapRecruits", &TutorialTest::SwapRecruits}};
+    for (int step = TutorialScript::STATE_COLLECT_FOOD; step < TutorialScript::STATE_COMPLETE; ++step)
+        detours.push_back({step, "DoEverythingWrong", &TutorialTest::DoEverythingWrong});
+    return detours;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, TutorialDetourTest, testing::ValuesIn(Detours()),
+                         [](const testing::TestParamInfo<Detour>& info) {
+                             return std::string(info.param.name) + "AtStep" + std::to_string(info.param.step);
+                         });
 
 }  // namespace
 }  // namespace ember

@@ -2,6 +2,7 @@
 
 #include "core/MainThread.h"
 #include "core/ServerRequest.h"
+#include "core/save/StoredKeys.h"
 #include "data/protocol/Accounts.h"
 #include "platform/Strings.h"
 #include "ui/popups/BasicConfirmPopupScript.h"
@@ -43,10 +44,17 @@ void TransferListPanel::OnVerifySuccess() {
 }
 
 void TransferListPanel::Retrieve() {
-    RequestForTypedCode().Param("c", "retrieve").Send([](const ServerReply&) { OnRetrieveSuccess(); });
+    RequestForTypedCode().Param("c", "retrieve").Send(&TransferListPanel::OnRetrieveSuccess);
 }
 
-void TransferListPanel::OnRetrieveSuccess() {
+void TransferListPanel::OnRetrieveSuccess(const ServerReply& reply) {
+    // The server has moved the retrieved game's balances to this account and says what they now come to,
+    // while its cloud save holds those of its last upload: these are laid over the game that is read next.
+    for (const char* key : {"g", "et", "st", "fp"}) {
+        const std::optional<int> balance = reply[key].TryInt();
+        if (!balance) break;
+        StoredKeys::SetAtNextRead(key, std::to_string(*balance));
+    }
     // The retrieved game is this account's cloud save from here on, so restoring that completes the move.
     MainThread::GetInstance().GoToLoadAutosaveScene();
 }

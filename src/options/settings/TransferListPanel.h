@@ -4,6 +4,7 @@
 
 namespace ember {
 
+class ServerReply;
 class ServerRequest;
 
 /// Moves a game between devices: shows this one's retrieval code, and fetches the game of another's.
@@ -20,7 +21,7 @@ private:
     ServerRequest RequestForTypedCode() const;
     void OnVerifySuccess();
     void Retrieve();
-    static void OnRetrieveSuccess();
+    static void OnRetrieveSuccess(const ServerReply& reply);
 
     Label* retrievalCodeText = nullptr;
     InputField* retrievalCodeInput = nullptr;

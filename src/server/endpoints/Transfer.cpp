@@ -116,7 +116,8 @@ Reply Retrieve(Call& call) {
         MoveEntries(call.db, owner->id, call.account.id);
         owner->Store(call.db);
     }
-    return Answer().Set("s", 1);
+    // The save holds the balances of its last upload; the game lays these over it.
+    return WalletAnswer(call.account).Set("s", 1);
 }
 
 }  // namespace ember::server

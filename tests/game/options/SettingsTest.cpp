@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <optional>
+
 #include "core/MainThread.h"
 #include "core/ServerRequest.h"
 #include "game/options/HubTest.h"
@@ -159,6 +162,54 @@ TEST_F(TransferTest, AGameMovesToAnotherDeviceThroughARealServer) {
     EXPECT_EQ(Get("src"), "2500123");
     EXPECT_EQ(Get("sd10"), survivors);
     Quit();
+}
+
+TEST_F(TransferTest, AMovedGameHasTheGemsBoughtAfterItsLastBackup) {
+    for (const bool bStandAlone : {true, false}) {
+        SCOPED_TRACE(bStandAlone ? "stand-alone server" : "built-in server");
+        const TempFolder serverFolder;
+        const TempFolder firstHome;
+        const TempFolder secondHome;
+        std::optional<ServerProcess> server;
+        if (bStandAlone) server.emplace(serverFolder.File("server.db"));
+        options.server = server ? server->baseUrl : "";
+        options.home = firstHome.Path();
+
+        StartInHub();
+        Open("OnShowSettings");
+        Open("SyncToCloudSave");
+        ASSERT_EQ(TakeNotice()[1], "UPLOADING SAVE SUCCESSFUL");
+        const std::string code = Get("_id") + ":" + Get("_token").substr(0, 8);
+        Quit();
+        StartInCamp();
+        Open("GoToShop");
+        Open("buyItem1/OnBuy");
+        Open("PlaceOrder");
+        Open("OKAY");
+        ASSERT_EQ(Get("g"), "70");
+        Quit();
+
+        // The built-in server lives in the device's folder: the second device is given a copy of it.
+        if (!bStandAlone)
+            std::filesystem::copy_file(firstHome.File("server.db"), secondHome.File("server.db"));
+        options.home = secondHome.Path();
+        StartInHub();
+        Open("OnShowTransfersList");
+        Tap("retrievalCodeInput");
+        Type(code);
+        Open("OnVerify");
+        Tap("OnConfirm");
+        WaitFor("RoomScene");
+        CloseNotices();
+        EXPECT_EQ(Get("g"), "70");
+        Open("GoToShop");
+        EXPECT_EQ(Text("gemsText"), "70");
+        Open("ShowBuyItemsUI");
+        Open("ShopMenuItem#0/OnBuy");
+        EXPECT_EQ(Text("popupTitle"), "PURCHASE COMPLETE!");
+        EXPECT_EQ(Get("g"), "45");
+        Quit();
+    }
 }
 
 TEST_F(TransferTest, AMoveWhoseRestoreFailsIsFinishedByTheNextStart) {

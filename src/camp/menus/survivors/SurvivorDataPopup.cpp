@@ -5,6 +5,7 @@
 #include "platform/Numbers.h"
 #include "platform/widgets/ScrollView.h"
 #include "ui/popups/BasicConfirmPopupScript.h"
+#include "ui/popups/BasicPopupScript.h"
 
 namespace ember {
 namespace {
@@ -41,6 +42,18 @@ void SurvivorDataPopup::ResetScrollRect() {
 
 void SurvivorDataPopup::OnExile() {
     AssetManager::PlayClickAltSFX();
+    // While the tutorial runs there is no other way to recruit than the radios it gives, nor income but the
+    // survivors' own, so an exile could leave it with no way to its end.
+    if (MainThread::GetInstance().IsTutorialMode()) {
+        BasicPopupScript::Tell(*GetObject().Parent(),
+                               {.title = "EXILE SURVIVOR",
+                                .icon = "iconFood",
+                                .portrait = "failQuestPhoto",
+                                .subtitle = "NOT WHILE WE'RE STARTING OUT!",
+                                .desc = "Every pair of hands counts while the camp gets on its feet. Finish "
+                                        "Calysta's lessons first, then you can send survivors away."});
+        return;
+    }
     BasicConfirmPopupScript::Ask(*GetObject().Parent(),
                                  {.title = "EXILE SURVIVOR",
                                   .icon = "iconFood",
