@@ -11,7 +11,9 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <set>
 
+#include "backend/storage/DatabaseFile.h"
 #include "backend/storage/HomeFolder.h"
 #include "backend/storage/SqliteSettings.h"
 #include "support/TempFolder.h"
@@ -513,6 +515,49 @@ TEST_F(Storage, ACopyHoldsWhatWasFlushedAndAllFilesArePrivate) {
     for (const auto& file : fs::directory_iterator(folder.Path())) {
         EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
     }
+}
+
+TEST_F(Storage, AStartRemovesThePrivateCopiesOfGamesThatHaveEndedAndNoOthers) {
+    Store("food", "1");
+    const TempFolder temporary;
+    const struct TemporaryFolder {
+        explicit TemporaryFolder(const std::string& path) { setenv("TMPDIR", path.c_str(), 1); }
+        ~TemporaryFolder() { setenv("TMPDIR", old.c_str(), 1); }
+        const std::string old = fs::temp_directory_path();
+    } inTemporary(temporary.Path());
+    const auto copies = [&] {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(temporary.Path())) names.insert(entry.path());
+        return names;
+    };
+    // Two games killed while they read their copies, and one still reading.
+    pid_t games[3] = {};
+    std::set<std::string> made[3];
+    for (int game = 0; game < 3; ++game) {
+        const auto before = copies();
+        ForkUntilSaid(
+            [&](const Say& say) {
+                const DatabaseFile::Copy copy(path);
+                say(copy.Path());
+            },
+            games[game]);
+        std::ranges::set_difference(copies(), before, std::inserter(made[game], made[game].end()));
+        ASSERT_EQ(made[game].size(), 1U);
+        if (game < 2) KillNow(games[game]);
+    }
+    // Another user's, and a file of the same name.
+    const std::string others = temporary.File("ember-hollow-others");
+    fs::create_directory(others);
+    GiveToNobody(others);
+    std::ofstream(temporary.File("ember-hollow-file")) << "x";
+
+    { const HomeFolder home(folder.Path()); }
+    EXPECT_EQ(copies(),
+              (std::set<std::string>{*made[2].begin(), others, temporary.File("ember-hollow-file")}));
+    EXPECT_TRUE(fs::exists(*made[2].begin() + "/settings.db"));
+    KillNow(games[2]);
+    { const HomeFolder home(folder.Path()); }
+    EXPECT_EQ(copies(), (std::set<std::string>{others, temporary.File("ember-hollow-file")}));
 }
 
 TEST_F(Storage, AHomeHasOneGameAtATimeAndKeepsItsIdentifier) {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "backend/storage/DatabaseFile.h"
 #include "backend/storage/PrivateFiles.h"
 #include "backend/system/RandomHex.h"
 #include "backend/system/Report.h"
@@ -40,6 +41,7 @@ HomeFolder::HomeFolder(const std::string& path) : path_(std::filesystem::absolut
     }
     if (error) throw std::runtime_error("cannot make the folder " + path_ + ": " + error.message());
     Lock();
+    DatabaseFile::Copy::RemoveAbandoned();
     LoadDeviceIdentifier();
 }
 

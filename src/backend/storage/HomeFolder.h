@@ -12,7 +12,7 @@ public:
     static std::string DefaultPath();
 
     /// Makes the folder if need be. Throws when it cannot, or when another copy of the game has it. A folder
-    /// that cannot be written is used as it stands.
+    /// that cannot be written is used as it stands. Removes the private copies that games killed before left.
     explicit HomeFolder(const std::string& path);
     ~HomeFolder();
     HomeFolder(const HomeFolder&) = delete;
