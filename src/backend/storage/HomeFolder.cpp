@@ -60,9 +60,10 @@ HomeFolder::~HomeFolder() {
 int HomeFolder::Lock() {
     const std::string file = File("lock");
     int lock = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const int cannotMake = errno;
     // In a folder that cannot be written, a lock file that is there can still be taken.
     if (lock < 0) lock = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (lock < 0) return errno;
+    if (lock < 0) return errno == ENOENT ? cannotMake : errno;
     if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
         const int trouble = errno;
         close(lock);

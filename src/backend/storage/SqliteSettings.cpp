@@ -286,8 +286,9 @@ bool SqliteSettings::Commit(const Batch& batch, const std::function<void()>& tro
         saveTrouble_ = SaveTrouble::None;
         return true;
     } catch (const std::runtime_error& error) {
-        saveTrouble_ = TroubleOf(error, path_);
-        if (!bFailing_) {
+        const SaveTrouble before = saveTrouble_.exchange(TroubleOf(error, path_));
+        const bool bTakenNow = saveTrouble_ == SaveTrouble::TakenByAnother && before != saveTrouble_;
+        if (!bFailing_ || bTakenNow) {
             Report("cannot save to " + path_ + " (" + error.what() + "); " +
                    (saveTrouble_ == SaveTrouble::TakenByAnother ? "this game saves nothing more"
                                                                 : "will keep trying"));

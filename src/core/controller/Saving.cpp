@@ -69,7 +69,8 @@ void MainThread::WatchTheSave() {
     const SaveTrouble before = std::exchange(saveTrouble_, trouble);
     if (trouble == before) return;
     if (trouble == SaveTrouble::None) return CheckUnsentReceipts();
-    if (before == SaveTrouble::None) {
+    // Another copy of the game taking the folder is no trouble of the disk's, and lasts.
+    if (before == SaveTrouble::None || trouble == SaveTrouble::TakenByAnother) {
         AssetManager::PlayClickAltSFX();
         AddNotification(SaveTroubleNotice(trouble));
     }
