@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "backend/net/ReplyQueue.h"
+#include "backend/storage/WriteGate.h"
 #include "platform/services/Clock.h"
 
 namespace ember {
@@ -18,13 +19,15 @@ class Copy;
 
 /// The game server inside the game's own process: requests reach it without a network.
 /// While its database cannot be opened it is simply a server that cannot be reached; while it can be read but
-/// not written, it answers what changes nothing.
+/// not written, it answers what changes nothing. Each request tries again to open it for writing, so that it
+/// writes again as soon as the disk and the gate let it.
 class BuiltInServer final : public HttpClient {
 public:
     /// Never looked up: only the endpoint and the query of a request matter.
     static constexpr const char* HOST_URL = "https://built-in.invalid/emho";
 
-    BuiltInServer(std::string databasePath, const Clock& clock, std::optional<std::uint64_t> seed);
+    BuiltInServer(std::string databasePath, const Clock& clock, std::optional<std::uint64_t> seed,
+                  WriteGate gate = {});
     ~BuiltInServer() override;
 
     void Send(HttpRequest request, Callback onDone) override {
@@ -35,12 +38,15 @@ public:
 
 private:
     void Open();
+    /// False, with why, when the database cannot be opened for writing now.
+    bool OpenForWriting(std::string& why);
     HttpResponse Answer(const HttpRequest& request);
 
     std::string databasePath_;
     const Clock& clock_;
     std::optional<std::uint64_t> seed_;
-    /// Of a database that cannot be written where it is.
+    WriteGate gate_;
+    /// Of a database that cannot be written where it is, which the server answers from while it has one.
     std::unique_ptr<DatabaseFile::Copy> copy_;
     std::unique_ptr<server::GameServer> server_;
     ReplyQueue replies_;

@@ -25,7 +25,7 @@ Game::Game(const GameOptions& options, Clock& clock)
     : options_(Completed(options)), clock_(clock), artwork_(FindAssets() + "/art"), home_(options_.home) {
     if (options_.server.empty()) {
         options_.server = BuiltInServer::HOST_URL;
-        http_ = std::make_unique<BuiltInServer>(home_.File("server.db"), clock_, options_.seed);
+        http_ = std::make_unique<BuiltInServer>(home_.File("server.db"), clock_, options_.seed, home_.Gate());
     } else {
         http_ = std::make_unique<CurlClient>();
     }

@@ -46,8 +46,8 @@ private:
     Clock& clock_;
     Artwork artwork_;
     HomeFolder home_;
-    SqliteSettings settings_{home_.File("settings.db")};
-    SqliteSettings storeLedger_{home_.File("store.db")};
+    SqliteSettings settings_{home_.File("settings.db"), home_.Gate()};
+    SqliteSettings storeLedger_{home_.File("store.db"), home_.Gate()};
     StandInStore store_{storeLedger_};
     StandInAdverts adverts_;
     NoPage page_;

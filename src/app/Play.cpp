@@ -1,6 +1,7 @@
 #include "app/Play.h"
 
 #include <csignal>
+#include <memory>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -35,13 +36,25 @@ void GiveBackLargeBlocks() {
 #endif
 }
 
+/// Whatever keeps the game from starting is said on the desktop too, where a player who started it from a
+/// launcher sees no standard error.
+std::unique_ptr<Game> StartGame(const GameOptions& options, Clock& clock) {
+    try {
+        return std::make_unique<Game>(options, clock);
+    } catch (const std::exception& error) {
+        Window::TellWhyNot(error.what());
+        throw;
+    }
+}
+
 }  // namespace
 
 void Play(const GameOptions& options, const Game::Registry& registry) {
     GiveBackLargeBlocks();
     const SystemClock wall;
     FrameClock clock(wall);
-    Game game(options, clock);
+    const std::unique_ptr<Game> started = StartGame(options, clock);
+    Game& game = *started;
     Window window("Ember Hollow");
     QuitOnHangUp();
     window.SetIcon(game.GetArtwork().Exact({.sprite = "windowIcon"}, ICON_SIDE, ICON_SIDE));

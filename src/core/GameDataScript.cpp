@@ -53,6 +53,10 @@ void GameDataScript::KeepCopy() {
     Platform().settings.KeepCopy();
 }
 
+SaveTrouble GameDataScript::GetSaveTrouble() const {
+    return Platform().settings.Trouble();
+}
+
 std::string GameDataScript::UrlOf(std::string_view endpoint) {
     return Platform().hostUrl + "/" + std::string(endpoint);
 }

@@ -9,6 +9,7 @@
 #include "platform/PerRun.h"
 #include "platform/Url.h"
 #include "platform/scene/Persistent.h"
+#include "platform/services/Settings.h"
 #include "ui/SoundSwitches.h"
 
 namespace ember {
@@ -46,6 +47,8 @@ public:
     void Save();
     /// Sets a copy of the stored settings aside, before anything in them is given up.
     void KeepCopy();
+    /// What kept the last save from the disk.
+    SaveTrouble GetSaveTrouble() const;
 
     /// HOST_URL, the server's base address, followed by an endpoint such as "check.php".
     static std::string UrlOf(std::string_view endpoint);

@@ -478,6 +478,9 @@ private:
     /// Writes every key and flushes them as one, unless a change that holds the saves is under way. Says
     /// whether it did.
     bool StoreAll();
+    /// Tells the player once when the save stops reaching the disk, and sends what waited for it once it does
+    /// again.
+    void WatchTheSave();
 
     float elapsed = 0;  ///< towards the next tick
     int materialTicks = 0;
@@ -510,6 +513,8 @@ private:
     bool bLoaded_ = false;
     bool bHoldingSaves_ = false;
     bool bSaveWanted_ = false;
+    /// What kept the save from the disk, as last seen.
+    SaveTrouble saveTrouble_ = SaveTrouble::None;
     /// Set while camps are recalculated, so that their survivors share one walk over the loot and inventions.
     std::optional<SurvivorYields> sharedYields_;
     unsigned economyRevision_ = 0;

@@ -158,6 +158,10 @@ GameServer::GameServer(const std::string& databasePath, const Clock& clock, std:
 
 GameServer::~GameServer() = default;
 
+bool GameServer::IsReadOnly() const {
+    return state_->db.IsReadOnly();
+}
+
 Reply GameServer::Handle(std::string_view endpoint, std::string_view query, std::string_view peer) {
     const auto route = std::ranges::find(ROUTES, endpoint, &Route::endpoint);
     if (route == ROUTES.end()) return ErrorReply(HTTP_NOT_FOUND, "There is no such endpoint.");

@@ -38,6 +38,8 @@ public:
     /// `endpoint` is a name such as "check.php", `query` the still escaped text after the "?", and
     /// `peer` the sender's network address, if it has one.
     Reply Handle(std::string_view endpoint, std::string_view query, std::string_view peer = {});
+    /// Whether its database could only be opened to be read: then it changes nothing.
+    bool IsReadOnly() const;
 
 private:
     struct State;

@@ -11,7 +11,9 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <set>
 
+#include "backend/storage/DatabaseFile.h"
 #include "backend/storage/HomeFolder.h"
 #include "backend/storage/SqliteSettings.h"
 #include "support/TempFolder.h"
@@ -256,6 +258,8 @@ struct DiskTrouble {
     std::function<bool(const TempFolder& folder)> make;
     std::function<void(SqliteSettings& settings)> makeLater;
     std::function<void(const TempFolder& folder)> mend;
+    /// What the player is told while it lasts.
+    SaveTrouble trouble = SaveTrouble::ReadOnly;
 };
 
 constexpr uid_t NOBODY = 65534;
@@ -308,13 +312,16 @@ const DiskTrouble DISK_TROUBLES[] = {
      .makeLater =
          [](SqliteSettings& settings) {
              settings.SetTrouble([] { throw std::runtime_error("database or disk is full"); });
-         }},
+         },
+     .trouble = SaveTrouble::DiskFull},
     {.name = "a disk full at the start",
      .make = [](const TempFolder&) { return LimitFiles(4096), true; },
-     .mend = UnlimitFiles},
+     .mend = UnlimitFiles,
+     .trouble = SaveTrouble::DiskFull},
     {.name = "a limit on the size of files",
      .makeLater = [](SqliteSettings&) { LimitFiles(50'000); },
-     .mend = UnlimitFiles},
+     .mend = UnlimitFiles,
+     .trouble = SaveTrouble::DiskFull},
     {.name = "a file that can be read but not written",
      .prepare =
          [](const TempFolder& folder) {
@@ -385,8 +392,8 @@ TEST(DiskTroubles, NothingIsLostOrSplitAndSavingIsTriedAgain) {
                     const int reports = open(report.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
                     dup2(reports, STDERR_FILENO);
                     if (trouble.make && !trouble.make(folder)) say("cannot be made here");
-                    const HomeFolder home(folder.Path());
-                    SqliteSettings settings(path);
+                    HomeFolder home(folder.Path());
+                    SqliteSettings settings(path, home.Gate());
                     std::string words = settings.Get("changed").value_or("none");
                     if (trouble.makeLater) trouble.makeLater(settings);
                     settings.Set("changed", "2");
@@ -396,11 +403,13 @@ TEST(DiskTroubles, NothingIsLostOrSplitAndSavingIsTriedAgain) {
                     settings.Set("added", "3");
                     settings.Flush();
                     words += std::to_string(settings.WaitUntilStored());
+                    words += settings.Trouble() == trouble.trouble ? "" : " told otherwise";
                     if (bMended) {
                         if (trouble.mend) trouble.mend(folder);
                         settings.SetTrouble(nullptr);
                         settings.Flush();
                         words += std::to_string(settings.WaitUntilStored());
+                        words += settings.Trouble() == SaveTrouble::None ? "" : " still told";
                     }
                     say(words);
                 },
@@ -513,6 +522,94 @@ TEST_F(Storage, ACopyHoldsWhatWasFlushedAndAllFilesArePrivate) {
     for (const auto& file : fs::directory_iterator(folder.Path())) {
         EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
     }
+}
+
+TEST(TwoGames, OnAFolderWithoutALockFileOnlyTheFirstToWriteOnceItCanEverWrites) {
+    const TempFolder folder;
+    const std::string path = folder.File("settings.db");
+    CloseInOrder(folder);
+    GiveAllToNobody(folder);
+    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    pid_t games = 0;
+    const std::string said = ForkUntilSaid(
+        [&](const Say& say) {
+            BecomeNobody(folder);
+            std::optional<HomeFolder> firstHome;
+            firstHome.emplace(folder.Path());
+            HomeFolder secondHome(folder.Path());
+            std::string words;
+            {
+                SqliteSettings first(path, firstHome->Gate());
+                SqliteSettings second(path, secondHome.Gate());
+                const auto save = [&](SqliteSettings& settings, const std::string& value) {
+                    settings.Set("who", value);
+                    settings.Flush();
+                    words += std::to_string(settings.WaitUntilStored());
+                    words += std::to_string(static_cast<int>(settings.Trouble()));
+                };
+                save(first, "first");
+                save(second, "second");
+                fs::permissions(folder.Path(), fs::perms::owner_all);
+                save(first, "first");
+                save(second, "second");
+            }
+            // Once the first has gone, the second still stays as it was.
+            firstHome.reset();
+            SqliteSettings second(path, secondHome.Gate());
+            second.Set("who", "second");
+            second.Flush();
+            words += std::to_string(second.WaitUntilStored());
+            say(words);
+        },
+        games);
+    KillNow(games);
+    const auto readOnly = std::to_string(static_cast<int>(SaveTrouble::ReadOnly));
+    const auto taken = std::to_string(static_cast<int>(SaveTrouble::TakenByAnother));
+    EXPECT_EQ(said, "0" + readOnly + "0" + readOnly + "10" + "0" + taken + "0");
+    EXPECT_EQ(SqliteSettings(path).Get("who"), "first");
+}
+
+TEST_F(Storage, AStartRemovesThePrivateCopiesOfGamesThatHaveEndedAndNoOthers) {
+    Store("food", "1");
+    const TempFolder temporary;
+    const struct TemporaryFolder {
+        explicit TemporaryFolder(const std::string& path) { setenv("TMPDIR", path.c_str(), 1); }
+        ~TemporaryFolder() { setenv("TMPDIR", old.c_str(), 1); }
+        const std::string old = fs::temp_directory_path();
+    } inTemporary(temporary.Path());
+    const auto copies = [&] {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(temporary.Path())) names.insert(entry.path());
+        return names;
+    };
+    // Two games killed while they read their copies, and one still reading.
+    pid_t games[3] = {};
+    std::set<std::string> made[3];
+    for (int game = 0; game < 3; ++game) {
+        const auto before = copies();
+        ForkUntilSaid(
+            [&](const Say& say) {
+                const DatabaseFile::Copy copy(path);
+                say(copy.Path());
+            },
+            games[game]);
+        std::ranges::set_difference(copies(), before, std::inserter(made[game], made[game].end()));
+        ASSERT_EQ(made[game].size(), 1U);
+        if (game < 2) KillNow(games[game]);
+    }
+    // Another user's, and a file of the same name.
+    const std::string others = temporary.File("ember-hollow-others");
+    fs::create_directory(others);
+    GiveToNobody(others);
+    std::ofstream(temporary.File("ember-hollow-file")) << "x";
+
+    { const HomeFolder home(folder.Path()); }
+    EXPECT_EQ(copies(),
+              (std::set<std::string>{*made[2].begin(), others, temporary.File("ember-hollow-file")}));
+    EXPECT_TRUE(fs::exists(*made[2].begin() + "/settings.db"));
+    KillNow(games[2]);
+    { const HomeFolder home(folder.Path()); }
+    EXPECT_EQ(copies(), (std::set<std::string>{others, temporary.File("ember-hollow-file")}));
 }
 
 TEST_F(Storage, AHomeHasOneGameAtATimeAndKeepsItsIdentifier) {

@@ -1,3 +1,8 @@
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+
 #include "core/MainThread.h"
 #include "game/GameTest.h"
 #include "platform/Numbers.h"
@@ -57,6 +62,49 @@ TEST_F(LifeCycleTest, AGameTicksRestartsAndIsPaidForItsAbsence) {
     Restart(600);
     WaitFor("RESOURCES COLLECTED!");
     EXPECT_NEAR((Stored("lf") - lifetimeFood) / MainThread::GetInstance().GetFoodPerMinute(), 10, 0.2);
+}
+
+TEST_F(LifeCycleTest, ThePlayerIsToldOnceThatTheGameCannotSaveUntilTheDiskMendsAndFailsAgain) {
+    Sample(SampleSave::Early);
+    StartInCamp();
+    const sighandler_t handler = signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlim_t unlimited = limit.rlim_cur;
+    // No file can grow, as on a disk that is full.
+    const auto fillTheDisk = [&](bool bFull) {
+        limit.rlim_cur = bFull ? 0 : unlimited;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    for (int time = 0; time < 2; ++time) {
+        fillTheDisk(true);
+        WaitFor("THE DISK IS FULL", 5);
+        EXPECT_EQ(
+            Text("popupContainer/popupDesc"),
+            "There is no room left on the disk for your game. The game keeps trying to save it, but whatever "
+            "you play from now on is lost if you quit before it can.");
+        Tap("popupContainer/OnClose");
+        Wait(20);
+        EXPECT_FALSE(Exists("CANNOT SAVE"));
+        fillTheDisk(false);
+        Wait(20);
+        EXPECT_FALSE(Exists("CANNOT SAVE"));
+    }
+    signal(SIGXFSZ, handler);
+    const double food = Stored("f");
+    Restart();
+    EXPECT_GE(Stored("f"), food);
+}
+
+TEST_F(LifeCycleTest, ThePlayerIsToldOfASaveThatCannotBeRead) {
+    std::filesystem::create_directory(Home() + "/settings.db");
+    Start();
+    WaitFor("YOUR SAVE CANNOT BE READ");
+    EXPECT_EQ(Text("popupContainer/popupTitle"), "CANNOT LOAD");
+    Tap("popupContainer/OnClose");
+    Wait(20);
+    EXPECT_FALSE(Exists("CANNOT LOAD"));
+    EXPECT_TRUE(std::filesystem::is_directory(Home() + "/settings.db"));
 }
 
 TEST_F(LifeCycleTest, ADeviceThatLostItsSettingsGetsItsCloudSaveBack) {

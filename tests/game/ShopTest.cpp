@@ -1,4 +1,6 @@
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 #include "backend/storage/SqliteSettings.h"
@@ -178,6 +180,32 @@ TEST_F(ShopTest, AStoreWhoseLedgerTakesNothingSellsNothing) {
     Launch();
     EXPECT_EQ(Game().GetGems(), 0);
     EXPECT_TRUE(Requests("send_receipt.php").empty());
+}
+
+TEST_F(ShopTest, APurchaseIsCreditedInTheRunInWhichTheDiskTakesWritesAgain) {
+    SetTime("2026-03-14T12:00:00");
+    Sample(SampleSave::Early);
+    StartInCamp();
+    Quit();
+
+    // Read-only for this process alone, which has a mount namespace of its own for it.
+    const char* const home = Home().c_str();
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        GTEST_SKIP() << "no mount namespace can be made here";
+    ASSERT_EQ(mount(home, home, nullptr, MS_BIND, nullptr), 0);
+    const std::unique_ptr<const char, decltype(&umount)> mounted(home, umount);
+    ASSERT_EQ(mount(nullptr, home, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+    Launch();
+    Order("buyItem1");
+    EXPECT_TRUE(Exists("ENCOUNTERED ERROR #4"));
+    Press("OKAY");
+
+    ASSERT_EQ(mount(nullptr, home, nullptr, MS_REMOUNT | MS_BIND, nullptr), 0);
+    Wait(3);
+    Order("buyItem1");
+    EXPECT_TRUE(Exists("THANK YOU VERY MUCH!!"));
+    EXPECT_EQ(Text("gemsText"), "70");
+    EXPECT_EQ(Get("ur"), "");
 }
 
 TEST_F(ShopTest, ASpecialDealRunsBetweenItsDatesAndSellsOnce) {

@@ -1,6 +1,8 @@
 #include "backend/storage/SqliteSettings.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -19,13 +21,29 @@ namespace {
 
 /// What SQLite said, and whether it means that the file is not a sound database.
 struct Failure : std::runtime_error {
-    Failure(const char* what, int result) : std::runtime_error(what), bDamaged(IsDamage(result)) {}
-    static bool IsDamage(int result) {
-        const int primary = result & 0xff;
-        return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-    }
-    bool bDamaged;
+    Failure(const char* what, int result) : std::runtime_error(what), primary(result & 0xff) {}
+    bool IsDamage() const { return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT; }
+    int primary;
 };
+
+bool MayBeWritten(const std::string& path) {
+    const auto mayWrite = [](const std::string& file) {
+        return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
+    };
+    std::error_code ignored;
+    return mayWrite(std::filesystem::path(path).parent_path()) &&
+           (!std::filesystem::exists(path, ignored) || mayWrite(path));
+}
+
+/// SQLite does not always say why a write failed: a disk that refuses it where the file may be written is
+/// full.
+SaveTrouble TroubleOf(const std::runtime_error& error, const std::string& path) {
+    if (const auto* const refused = dynamic_cast<const WriteRefused*>(&error)) return refused->trouble;
+    const auto* const failure = dynamic_cast<const Failure*>(&error);
+    if (failure && failure->primary == SQLITE_FULL) return SaveTrouble::DiskFull;
+    if (failure && failure->primary == SQLITE_READONLY) return SaveTrouble::ReadOnly;
+    return MayBeWritten(path) ? SaveTrouble::DiskFull : SaveTrouble::ReadOnly;
+}
 
 }  // namespace
 
@@ -71,6 +89,8 @@ public:
     }
 
     void CopyTo(const std::string& path) { Run(Prepare("VACUUM INTO ?"), {path}); }
+    /// Closing it then leaves the file as it is.
+    void LeaveAsFound() { CheckpointOnClose(false); }
 
 private:
     using Statement = Owned<sqlite3_stmt, sqlite3_finalize>;
@@ -122,14 +142,20 @@ private:
     Statement store_;
 };
 
-SqliteSettings::SqliteSettings(std::string path) : path_(std::move(path)) {
+SqliteSettings::SqliteSettings(std::string path, WriteGate gate)
+    : path_(std::move(path)), gate_(std::move(gate)) {
     if (std::error_code ignored; std::filesystem::exists(path_, ignored)) {
         try {
             database_ = std::make_unique<Database>(path_);
             values_ = database_->Read();
+            // Another copy of the game may take the folder before this one can.
+            if (!MayWrite()) {
+                database_->LeaveAsFound();
+                database_.reset();
+            }
         } catch (const Failure& error) {
             database_.reset();
-            if (error.bDamaged) {
+            if (error.IsDamage()) {
                 MoveAside(error.what());
             } else {
                 ReadOnly(error.what());
@@ -197,7 +223,7 @@ void SqliteSettings::SetTrouble(std::function<void()> trouble) {
 }
 
 void SqliteSettings::KeepCopy() {
-    if (bBlocked_) return;
+    if (bBlocked_ || !MayWrite()) return;
     // A copy of what was flushed, and the writer must not touch the file meanwhile.
     const auto idle = Idle();
     const std::string copy = PrivateFiles::UnusedName(path_, "copy");
@@ -240,8 +266,18 @@ void SqliteSettings::CommitBatches() {
     }
 }
 
+bool SqliteSettings::MayWrite() const {
+    try {
+        if (gate_) gate_();
+        return true;
+    } catch (const WriteRefused&) {
+        return false;
+    }
+}
+
 bool SqliteSettings::Commit(const Batch& batch, const std::function<void()>& trouble) {
     try {
+        if (gate_) gate_();
         if (trouble) trouble();
         if (!database_) {
             PrivateFiles::Touch(path_);
@@ -249,9 +285,16 @@ bool SqliteSettings::Commit(const Batch& batch, const std::function<void()>& tro
         }
         database_->Write(batch);
         bFailing_ = false;
+        saveTrouble_ = SaveTrouble::None;
         return true;
     } catch (const std::runtime_error& error) {
-        if (!bFailing_) Report("cannot save to " + path_ + " (" + error.what() + "); will keep trying");
+        const SaveTrouble before = saveTrouble_.exchange(TroubleOf(error, path_));
+        const bool bTakenNow = saveTrouble_ == SaveTrouble::TakenByAnother && before != saveTrouble_;
+        if (!bFailing_ || bTakenNow) {
+            Report("cannot save to " + path_ + " (" + error.what() + "); " +
+                   (saveTrouble_ == SaveTrouble::TakenByAnother ? "this game saves nothing more"
+                                                                : "will keep trying"));
+        }
         bFailing_ = true;
         // The next commit starts afresh.
         database_.reset();
@@ -265,7 +308,7 @@ void SqliteSettings::ReadOnly(const std::string& why) {
         const DatabaseFile::Copy copy(path_);
         values_ = Database(copy.Path()).Read();
     } catch (const Failure& error) {
-        if (error.bDamaged) return MoveAside(error.what());
+        if (error.IsDamage()) return MoveAside(error.what());
         Block(why);
     } catch (const std::runtime_error&) {
         Block(why);
@@ -275,12 +318,15 @@ void SqliteSettings::ReadOnly(const std::string& why) {
 void SqliteSettings::Block(const std::string& why) {
     // Whatever it holds is still the player's game.
     bBlocked_ = true;
+    saveTrouble_ = SaveTrouble::Unreadable;
     Report("cannot read " + path_ + " (" + why + "); nothing will be saved");
 }
 
 void SqliteSettings::MoveAside(const std::string& why) {
+    if (!MayWrite()) return Block(why);
     const auto aside = DatabaseFile::MoveAside(path_);
     bBlocked_ = !aside;
+    if (bBlocked_) saveTrouble_ = SaveTrouble::Unreadable;
     Report("cannot read " + path_ + " (" + why + "); " +
            (aside ? "it is kept as " + *aside : "nothing will be saved"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -10,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "backend/storage/WriteGate.h"
 #include "platform/services/Settings.h"
 
 namespace ember {
@@ -21,8 +23,9 @@ namespace ember {
 class SqliteSettings final : public Settings {
 public:
     /// A file that is not a sound database is moved aside; one that can be read but not written is read, and
-    /// each flush tries to write it. A missing one is made by the first flush.
-    explicit SqliteSettings(std::string path);
+    /// each flush tries to write it. A missing one is made by the first flush. Nothing is written into the
+    /// folder unless the gate lets it through at that moment.
+    explicit SqliteSettings(std::string path, WriteGate gate = {});
     ~SqliteSettings() override;
 
     std::optional<std::string> Get(const std::string& key) const override;
@@ -31,6 +34,7 @@ public:
     void Flush() override;
     bool WaitUntilStored() override;
     void KeepCopy() override;
+    SaveTrouble Trouble() const override { return saveTrouble_; }
 
     /// Runs on the writer's thread before each commit; whatever std::runtime_error it throws fails that
     /// commit as a full disk would. For tests of a disk in trouble.
@@ -45,6 +49,8 @@ private:
     void ReadOnly(const std::string& why);
     void Block(const std::string& why);
     void MoveAside(const std::string& why);
+    /// Whether the gate lets a write through now.
+    bool MayWrite() const;
     /// Holds the lock once the writer has committed all that was handed over.
     std::unique_lock<std::mutex> Idle();
     /// The writer's thread.
@@ -53,6 +59,9 @@ private:
     bool Commit(const Batch& batch, const std::function<void()>& trouble);
 
     std::string path_;
+    /// Called on the writer's thread too.
+    WriteGate gate_;
+    std::atomic<SaveTrouble> saveTrouble_ = SaveTrouble::None;
     std::map<std::string, std::string> values_;
     std::set<std::string> unflushed_;
     /// An unreadable file is still in the way, and must not be written over.

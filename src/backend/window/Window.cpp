@@ -1,5 +1,6 @@
 #include "backend/window/Window.h"
 
+#include <cctype>
 #include <stdexcept>
 #include <utility>
 
@@ -48,6 +49,19 @@ Window::Video::Video() {
     // X11 takes pixels as they are; loading OpenGL to hand them over would cost more than the whole game.
     if (SDL_GetCurrentVideoDriver() == std::string("x11"))
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+void Window::TellWhyNot(const std::string& why) {
+    std::string sentence = why;
+    if (!sentence.empty())
+        sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+    if (!sentence.ends_with('.')) sentence += '.';
+    try {
+        const Video video;
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Ember Hollow", sentence.c_str(), nullptr);
+    } catch (const std::runtime_error&) {
+        // There is no display to show it on.
+    }
 }
 
 Window::Window(const char* title) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "backend/render/Bitmap.h"
@@ -15,6 +16,10 @@ namespace ember {
 /// The game's resizable window, which opens as large as suits the display.
 class Window {
 public:
+    /// Says why the game cannot start in a small box of the desktop's, until the player closes it; nothing
+    /// where there is no display to show it on.
+    static void TellWhyNot(const std::string& why);
+
     /// Throws when there is no display.
     explicit Window(const char* title);
 

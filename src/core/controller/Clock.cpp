@@ -52,6 +52,7 @@ void MainThread::Update(float deltaTime) {
         SaveData();
     }
     if (currentRoomScript) currentRoomScript->UpdateFillBarLength(elapsed, materialTicks);
+    WatchTheSave();
     ShowNextNotification();
 }
 

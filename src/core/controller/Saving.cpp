@@ -1,8 +1,37 @@
 #include "core/MainThread.h"
 #include "core/save/SaveRepair.h"
 #include "core/save/StoredKeys.h"
+#include "ui/AssetManager.h"
 
 namespace ember {
+namespace {
+
+NotificationData SaveTroubleNotice(SaveTrouble trouble) {
+    constexpr const char* KEEPS_TRYING =
+        " The game keeps trying to save it, but whatever you play from now on is "
+        "lost if you quit before it can.";
+    switch (trouble) {
+        case SaveTrouble::DiskFull:
+            return MainThread::MakeErrorNotice(
+                "CANNOT SAVE", "THE DISK IS FULL",
+                std::string("There is no room left on the disk for your game.") + KEEPS_TRYING);
+        case SaveTrouble::Unreadable:
+            return MainThread::MakeErrorNotice("CANNOT LOAD", "YOUR SAVE CANNOT BE READ",
+                                               "Your saved game is left as it is. You are playing a new "
+                                               "game, which is never saved over it.");
+        case SaveTrouble::TakenByAnother:
+            return MainThread::MakeErrorNotice("CANNOT SAVE", "ANOTHER COPY IS RUNNING",
+                                               "Another copy of the game has taken your saved game. This one "
+                                               "plays on, but saves nothing more.");
+        case SaveTrouble::None:
+        case SaveTrouble::ReadOnly: break;
+    }
+    return MainThread::MakeErrorNotice(
+        "CANNOT SAVE", "YOUR SAVE IS READ-ONLY",
+        std::string("Your saved game can be read, but not written.") + KEEPS_TRYING);
+}
+
+}  // namespace
 
 void MainThread::SaveData() {
     if (StoreAll()) SaveAutosave();
@@ -33,6 +62,18 @@ void MainThread::SaveAsOne(const std::function<void()>& change) {
 // the disk only in the same flush as the price.
 void MainThread::SaveCurrentRoomData() {
     StoreAll();
+}
+
+void MainThread::WatchTheSave() {
+    const SaveTrouble trouble = GameDataScript::GetInstance().GetSaveTrouble();
+    const SaveTrouble before = std::exchange(saveTrouble_, trouble);
+    if (trouble == before) return;
+    if (trouble == SaveTrouble::None) return CheckUnsentReceipts();
+    // Another copy of the game taking the folder is no trouble of the disk's, and lasts.
+    if (before == SaveTrouble::None || trouble == SaveTrouble::TakenByAnother) {
+        AssetManager::PlayClickAltSFX();
+        AddNotification(SaveTroubleNotice(trouble));
+    }
 }
 
 void MainThread::OnApplicationQuit() {

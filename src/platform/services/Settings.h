@@ -6,6 +6,18 @@
 
 namespace ember {
 
+/// What keeps the flushes from the disk, as the player is told of it.
+enum class SaveTrouble {
+    None,
+    DiskFull,
+    /// Or the disk refuses it for another reason.
+    ReadOnly,
+    /// Nothing is saved, so as not to write over it.
+    Unreadable,
+    /// Another copy of the game took the folder first, and nothing more is saved.
+    TakenByAnother,
+};
+
 /// The device's stored settings: texts by key.
 class Settings {
 public:
@@ -26,6 +38,8 @@ public:
     virtual bool WaitUntilStored() = 0;
     /// Keeps a copy of the settings as last flushed beside them: call it before a load drops anything.
     virtual void KeepCopy() = 0;
+    /// What kept the last flush from the disk; None once one has reached it.
+    virtual SaveTrouble Trouble() const { return SaveTrouble::None; }
 };
 
 }  // namespace ember
