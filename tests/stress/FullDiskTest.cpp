@@ -118,11 +118,13 @@ TEST_P(FullDisk, TheGameAndTheServerStartAndPlayOnADiskFullToItsLastBlock) {
         ASSERT_TRUE(fs::exists(disk.File(file))) << file;
     disk.Fill();
 
+    // The player is told once that the disk is full, and plays on.
     DriveProcess restarted(game);
-    for (const char* command : {"start", "wait 5", "tap OnRoomTap", "wait 5", "get f"})
-        restarted.Send(command);
-    for (const char* command : {"start", "wait 5", "tap OnRoomTap", "wait 5", "get f"})
-        EXPECT_THAT(restarted.Receive(), StartsWith(R"({"ok":true)")) << command;
+    const std::vector<const char*> play = {
+        "start",  "wait 5", "tap THE DISK IS FULL", "tap popupContainer/OnClose", "tap OnRoomTap",
+        "wait 5", "get f"};
+    for (const char* command : play) restarted.Send(command);
+    for (const char* command : play) EXPECT_THAT(restarted.Receive(), StartsWith(R"({"ok":true)")) << command;
     EXPECT_TRUE(restarted.Kill()) << "it had ended by itself";
 
     ServerProcess server(disk.File("server.db"));
