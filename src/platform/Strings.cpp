@@ -1,7 +1,9 @@
 #include "platform/Strings.h"
 
+#include <unicode/ubrk.h>
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
+#include <unicode/utext.h>
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
@@ -9,6 +11,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace ember {
@@ -40,8 +43,61 @@ std::optional<char32_t> TakeCharacter(std::string_view& text) {
     return code;
 }
 
+/// Nothing that can be seen: white space, what Unicode says a font may ignore (joiners, Hangul fillers,
+/// variation selectors, tags) and the other format characters, except the signs that stand before a number.
 bool IsAnyBlank(UChar32 character) {
-    return u_isUWhiteSpace(character) || u_charType(character) == U_FORMAT_CHAR;
+    if (u_isUWhiteSpace(character) || u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT))
+        return true;
+    return u_charType(character) == U_FORMAT_CHAR &&
+           !u_hasBinaryProperty(character, UCHAR_PREPENDED_CONCATENATION_MARK);
+}
+
+bool IsMark(UChar32 character) {
+    return (U_GET_GC_MASK(character) & U_GC_M_MASK) != 0;
+}
+
+/// Joins what follows it, or nothing when it ends a text.
+bool IsJoiner(UChar32 character) {
+    return character == 0x200C || character == 0x200D || character == 0x034F;
+}
+
+struct BreakIteratorCloser {
+    void operator()(UBreakIterator* iterator) const { ubrk_close(iterator); }
+};
+
+/// Where the letters of a UTF-8 text end, as a player sees them (extended grapheme clusters), in bytes; the
+/// text's length last. Each bad byte is a letter.
+std::vector<std::int32_t> LetterEnds(std::string_view text) {
+    thread_local const std::unique_ptr<UBreakIterator, BreakIteratorCloser> iterator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        return std::unique_ptr<UBreakIterator, BreakIteratorCloser>(
+            ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status));
+    }();
+    std::vector<std::int32_t> ends;
+    UErrorCode status = U_ZERO_ERROR;
+    UText* utext = utext_openUTF8(nullptr, text.data(), static_cast<std::int64_t>(text.size()), &status);
+    if (iterator) ubrk_setUText(iterator.get(), utext, &status);
+    if (U_SUCCESS(status) && iterator) {
+        ubrk_first(iterator.get());
+        for (std::int32_t end = ubrk_next(iterator.get()); end != UBRK_DONE; end = ubrk_next(iterator.get()))
+            ends.push_back(end);
+    }
+    UErrorCode closing = U_ZERO_ERROR;
+    if (iterator) ubrk_setText(iterator.get(), nullptr, 0, &closing);  // lets go of `text`
+    utext_close(utext);
+    if (ends.empty() || ends.back() != static_cast<std::int32_t>(text.size()))
+        ends.push_back(static_cast<std::int32_t>(text.size()));
+    return ends;
+}
+
+/// Whether the bytes from `begin` to `end` are characters that nobody sees.
+bool AllBlank(const std::uint8_t* bytes, std::int32_t begin, std::int32_t end) {
+    while (begin < end) {
+        UChar32 character = 0;
+        U8_NEXT(bytes, begin, end, character);
+        if (character < 0 || !IsAnyBlank(character)) return false;
+    }
+    return true;
 }
 
 /// ICU's case mapping counts in UTF-16 units.
@@ -107,29 +163,40 @@ bool IsBlank(std::string_view text) {
 }
 
 std::string_view TrimAnyBlanks(std::string_view text) {
+    if (std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+        return Trim(text);
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto length = static_cast<std::int32_t>(text.size());
+    const std::vector<std::int32_t> ends = LetterEnds(text);
+    // Whole letters only: a flag's tags, a number sign before its digits or a joiner between two emoji
+    // belong to what is seen.
+    std::size_t first = 0;
     std::int32_t begin = 0;
-    while (begin < length) {
-        std::int32_t next = begin;
-        UChar32 character = 0;
-        U8_NEXT(bytes, next, length, character);
-        if (character < 0 || !IsAnyBlank(character)) break;
-        begin = next;
-    }
-    std::int32_t end = length;
+    while (first < ends.size() && AllBlank(bytes, begin, ends[first])) begin = ends[first++];
+    const auto start = [&ends](std::size_t letter) { return letter == 0 ? 0 : ends[letter - 1]; };
+    std::size_t last = ends.size();
+    while (last > first && AllBlank(bytes, start(last - 1), ends[last - 1])) --last;
+    std::int32_t end = last > first ? ends[last - 1] : begin;
+    // ... but a joiner at the very end joins nothing.
     while (end > begin) {
         std::int32_t previous = end;
         UChar32 character = 0;
         U8_PREV(bytes, begin, previous, character);
-        if (character < 0 || !IsAnyBlank(character)) break;
+        if (!IsJoiner(character)) break;
         end = previous;
     }
     return text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
 }
 
 bool HoldsOnlyBlanks(std::string_view text) {
-    return TrimAnyBlanks(text).empty();
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(text.size());
+    for (std::int32_t next = 0; next < length;) {
+        UChar32 character = 0;
+        U8_NEXT(bytes, next, length, character);
+        // Accents with no letter under them show nothing that can be read either.
+        if (character < 0 || !(IsAnyBlank(character) || IsMark(character))) return false;
+    }
+    return true;
 }
 
 std::string ToUpper(std::string_view text) {
