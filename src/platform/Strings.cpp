@@ -65,31 +65,6 @@ struct BreakIteratorCloser {
     void operator()(UBreakIterator* iterator) const { ubrk_close(iterator); }
 };
 
-/// Where the letters of a UTF-8 text end, as a player sees them (extended grapheme clusters), in bytes; the
-/// text's length last. Each bad byte is a letter.
-std::vector<std::int32_t> LetterEnds(std::string_view text) {
-    thread_local const std::unique_ptr<UBreakIterator, BreakIteratorCloser> iterator = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        return std::unique_ptr<UBreakIterator, BreakIteratorCloser>(
-            ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status));
-    }();
-    std::vector<std::int32_t> ends;
-    UErrorCode status = U_ZERO_ERROR;
-    UText* utext = utext_openUTF8(nullptr, text.data(), static_cast<std::int64_t>(text.size()), &status);
-    if (iterator) ubrk_setUText(iterator.get(), utext, &status);
-    if (U_SUCCESS(status) && iterator) {
-        ubrk_first(iterator.get());
-        for (std::int32_t end = ubrk_next(iterator.get()); end != UBRK_DONE; end = ubrk_next(iterator.get()))
-            ends.push_back(end);
-    }
-    UErrorCode closing = U_ZERO_ERROR;
-    if (iterator) ubrk_setText(iterator.get(), nullptr, 0, &closing);  // lets go of `text`
-    utext_close(utext);
-    if (ends.empty() || ends.back() != static_cast<std::int32_t>(text.size()))
-        ends.push_back(static_cast<std::int32_t>(text.size()));
-    return ends;
-}
-
 /// Whether the bytes from `begin` to `end` are characters that nobody sees.
 bool AllBlank(const std::uint8_t* bytes, std::int32_t begin, std::int32_t end) {
     while (begin < end) {
@@ -133,6 +108,28 @@ char32_t Capital(char32_t c) {
 
 }  // namespace
 
+std::vector<std::size_t> LetterEnds(std::string_view text) {
+    thread_local const std::unique_ptr<UBreakIterator, BreakIteratorCloser> iterator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        return std::unique_ptr<UBreakIterator, BreakIteratorCloser>(
+            ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status));
+    }();
+    std::vector<std::size_t> ends;
+    UErrorCode status = U_ZERO_ERROR;
+    UText* utext = utext_openUTF8(nullptr, text.data(), static_cast<std::int64_t>(text.size()), &status);
+    if (iterator) ubrk_setUText(iterator.get(), utext, &status);
+    if (U_SUCCESS(status) && iterator) {
+        ubrk_first(iterator.get());
+        for (std::int32_t end = ubrk_next(iterator.get()); end != UBRK_DONE; end = ubrk_next(iterator.get()))
+            ends.push_back(static_cast<std::size_t>(end));
+    }
+    UErrorCode closing = U_ZERO_ERROR;
+    if (iterator) ubrk_setText(iterator.get(), nullptr, 0, &closing);  // lets go of `text`
+    utext_close(utext);
+    if (!text.empty() && (ends.empty() || ends.back() != text.size())) ends.push_back(text.size());
+    return ends;
+}
+
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> parts;
     for (auto end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
@@ -166,7 +163,8 @@ std::string_view TrimAnyBlanks(std::string_view text) {
     if (std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
         return Trim(text);
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const std::vector<std::int32_t> ends = LetterEnds(text);
+    std::vector<std::int32_t> ends;
+    for (const std::size_t end : LetterEnds(text)) ends.push_back(static_cast<std::int32_t>(end));
     // Whole letters only: a flag's tags, a number sign before its digits or a joiner between two emoji
     // belong to what is seen.
     std::size_t first = 0;

@@ -27,6 +27,11 @@ std::string_view TrimAnyBlanks(std::string_view text);
 /// Empty, or nothing but blanks and invisible marks of any kind, and accents with no letter to stand on.
 bool HoldsOnlyBlanks(std::string_view text);
 
+/// Where each letter of a text ends, in bytes, as a player sees letters (Unicode's extended grapheme
+/// clusters: a letter with its accents, a flag, an emoji of several): the text's length last. Each bad byte
+/// is a letter.
+std::vector<std::size_t> LetterEnds(std::string_view text);
+
 /// Capitals by Unicode's full mapping, whatever the script: "ß" becomes "SS", "ς" "Σ", and accents, combining
 /// ones too, stay on their letters.
 std::string ToUpper(std::string_view text);

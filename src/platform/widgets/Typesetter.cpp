@@ -4,6 +4,7 @@
 #include <numeric>
 #include <span>
 
+#include "platform/Strings.h"
 #include "platform/services/Graphics.h"
 #include "platform/widgets/RichText.h"
 
@@ -16,6 +17,9 @@ constexpr float BASELINE = 0.94f;  // from the line's top; it puts capitals in t
 constexpr float NARROWEST_GAP = 1.15f;
 
 constexpr float SMALLEST_SIZE = 8;
+/// A text that may be cut is not set smaller than this share of its size.
+constexpr float SMALLEST_SHARE_BEFORE_CUTTING = 0.75f;
+constexpr char32_t ELLIPSIS = U'…';
 /// A word that is too long shrinks the text down to this size, and is split only below it.
 constexpr float SPLIT_WORDS_BELOW = 13;
 
@@ -173,12 +177,10 @@ std::vector<std::size_t> VisualOrder(std::size_t begin, std::size_t end,
     return order;
 }
 
-}  // namespace
-
-TextLayout Typeset(std::string_view text, const TextStyle& style, Vec2 box, Graphics& graphics) {
-    const std::optional<std::string> composed = graphics.Composed(text);
-    const std::vector<ColoredLetter> letters =
-        ReadRichText(composed ? *composed : text, style.color, style.bRichText);
+/// Sets the letters at the largest size at which they fit, down to `smallest` when the text may be cut, else
+/// to the smallest of all. Tells whether it fits.
+TextLayout SetLetters(const std::vector<ColoredLetter>& letters, const TextStyle& style, Vec2 box,
+                      Graphics& graphics, bool& bFits) {
     std::u32string codes(letters.size(), 0);
     std::ranges::transform(letters, codes.begin(), &ColoredLetter::code);
     const std::vector<std::uint8_t> levels = graphics.Levels(codes);
@@ -191,8 +193,10 @@ TextLayout Typeset(std::string_view text, const TextStyle& style, Vec2 box, Grap
     float size = std::max(SMALLEST_SIZE, std::min(style.size, box.y));
     for (;; size -= 1) {
         const bool bWholeWords = breaker.Break(box.x / size, lines);
-        const bool bFits = lines.size() <= LinesIn(box.y, size) && (bWholeWords || size < SPLIT_WORDS_BELOW);
-        if (bFits || size <= SMALLEST_SIZE) break;
+        bFits = lines.size() <= LinesIn(box.y, size) && (bWholeWords || size < SPLIT_WORDS_BELOW);
+        const bool bSmallest =
+            style.bCuts ? size - 1 < style.size * SMALLEST_SHARE_BEFORE_CUTTING : size <= SMALLEST_SIZE;
+        if (bFits || bSmallest) break;
     }
     // Only a flood of text from outside gets this far; it must not spill over its neighbours.
     lines.resize(std::min(lines.size(), LinesIn(box.y, size)));
@@ -234,6 +238,43 @@ TextLayout Typeset(std::string_view text, const TextStyle& style, Vec2 box, Grap
     }
     layout.bounds = {Aligned(style.align, box.x - widest), top, widest, height};
     return layout;
+}
+
+}  // namespace
+
+TextLayout Typeset(std::string_view text, const TextStyle& style, Vec2 box, Graphics& graphics) {
+    const std::optional<std::string> composed = graphics.Composed(text);
+    const std::vector<ColoredLetter> letters =
+        ReadRichText(composed ? *composed : text, style.color, style.bRichText);
+    bool bFits = false;
+    TextLayout whole = SetLetters(letters, style, box, graphics, bFits);
+    if (bFits || !style.bCuts || letters.empty()) return whole;
+
+    // The most whole letters, as a player sees letters, that fit with the ellipsis after them.
+    std::string plain;
+    std::vector<std::size_t> letterOf;  // for each byte of `plain`
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        AppendUtf8(plain, letters[i].code);
+        letterOf.resize(plain.size(), i);
+    }
+    letterOf.push_back(letters.size());
+    std::vector<std::size_t> ends;  // counts of letters
+    for (const std::size_t end : LetterEnds(plain)) ends.push_back(letterOf[end]);
+    std::vector<ColoredLetter> cut;
+    const auto setStart = [&](std::size_t kept, bool& bStartFits) {
+        cut.assign(letters.begin(), letters.begin() + static_cast<std::ptrdiff_t>(kept));
+        while (!cut.empty() && cut.back().code == ' ') cut.pop_back();
+        cut.push_back({ELLIPSIS, letters[kept - 1].color});
+        return SetLetters(cut, style, box, graphics, bStartFits);
+    };
+    std::size_t fitting = 0;  // of `ends`, the most that fit
+    for (std::size_t tooMany = ends.size(); fitting + 1 < tooMany;) {
+        const std::size_t middle = (fitting + tooMany) / 2;
+        bool bStartFits = false;
+        setStart(ends[middle - 1], bStartFits);
+        (bStartFits ? fitting : tooMany) = middle;
+    }
+    return setStart(ends[std::max<std::size_t>(fitting, 1) - 1], bFits);
 }
 
 }  // namespace ember

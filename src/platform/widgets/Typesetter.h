@@ -20,6 +20,9 @@ struct TextStyle {
     TextLayout::Edge edge = TextLayout::Edge::None;
     bool bRichText = true;  ///< off, tags show as they are
     bool bPointFiltered = false;
+    /// Rather than be set smaller than three quarters of `size`, the text is cut where a letter ends, with
+    /// "…" after it.
+    bool bCuts = false;
 
     bool operator==(const TextStyle&) const = default;
 
@@ -31,6 +34,7 @@ struct TextStyle {
     constexpr TextStyle Top() const { return With(&TextStyle::verticalAlign, VerticalAlign::Top); }
     constexpr TextStyle Outlined() const { return With(&TextStyle::edge, TextLayout::Edge::Outline); }
     constexpr TextStyle Plain() const { return With(&TextStyle::bRichText, false); }
+    constexpr TextStyle Cut() const { return With(&TextStyle::bCuts, true); }
 
 private:
     template <class Field>
