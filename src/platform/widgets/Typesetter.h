@@ -23,6 +23,8 @@ struct TextStyle {
     /// Rather than be set smaller than three quarters of `size`, the text is cut where a letter ends, with
     /// "…" after it.
     bool bCuts = false;
+    /// Nothing is drawn above or below its box and lines, so that accents piled on a letter stay in its row.
+    bool bClipped = false;
 
     bool operator==(const TextStyle&) const = default;
 
@@ -35,6 +37,7 @@ struct TextStyle {
     constexpr TextStyle Outlined() const { return With(&TextStyle::edge, TextLayout::Edge::Outline); }
     constexpr TextStyle Plain() const { return With(&TextStyle::bRichText, false); }
     constexpr TextStyle Cut() const { return With(&TextStyle::bCuts, true); }
+    constexpr TextStyle Clipped() const { return With(&TextStyle::bClipped, true); }
 
 private:
     template <class Field>
