@@ -3,6 +3,7 @@
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
+#include <unicode/utext.h>
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
@@ -43,8 +44,36 @@ std::optional<char32_t> TakeCharacter(std::string_view& text) {
     return code;
 }
 
+/// Nothing that can be seen: white space, what Unicode says a font may ignore (joiners, Hangul fillers,
+/// variation selectors, tags) and the other format characters, except the signs that stand before a number.
 bool IsAnyBlank(UChar32 character) {
-    return u_isUWhiteSpace(character) || u_charType(character) == U_FORMAT_CHAR;
+    if (u_isUWhiteSpace(character) || u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT))
+        return true;
+    return u_charType(character) == U_FORMAT_CHAR &&
+           !u_hasBinaryProperty(character, UCHAR_PREPENDED_CONCATENATION_MARK);
+}
+
+bool IsMark(UChar32 character) {
+    return (U_GET_GC_MASK(character) & U_GC_M_MASK) != 0;
+}
+
+/// Joins what follows it, or nothing when it ends a text.
+bool IsJoiner(UChar32 character) {
+    return character == 0x200C || character == 0x200D || character == 0x034F;
+}
+
+struct BreakIteratorCloser {
+    void operator()(UBreakIterator* iterator) const { ubrk_close(iterator); }
+};
+
+/// Whether the bytes from `begin` to `end` are characters that nobody sees.
+bool AllBlank(const std::uint8_t* bytes, std::int32_t begin, std::int32_t end) {
+    while (begin < end) {
+        UChar32 character = 0;
+        U8_NEXT(bytes, begin, end, character);
+        if (character < 0 || !IsAnyBlank(character)) return false;
+    }
+    return true;
 }
 
 /// ICU's case mapping counts in UTF-16 units.
@@ -80,6 +109,28 @@ char32_t Capital(char32_t c) {
 
 }  // namespace
 
+std::vector<std::size_t> LetterEnds(std::string_view text) {
+    thread_local const std::unique_ptr<UBreakIterator, BreakIteratorCloser> iterator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        return std::unique_ptr<UBreakIterator, BreakIteratorCloser>(
+            ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status));
+    }();
+    std::vector<std::size_t> ends;
+    UErrorCode status = U_ZERO_ERROR;
+    UText* utext = utext_openUTF8(nullptr, text.data(), static_cast<std::int64_t>(text.size()), &status);
+    if (iterator) ubrk_setUText(iterator.get(), utext, &status);
+    if (U_SUCCESS(status) && iterator) {
+        ubrk_first(iterator.get());
+        for (std::int32_t end = ubrk_next(iterator.get()); end != UBRK_DONE; end = ubrk_next(iterator.get()))
+            ends.push_back(static_cast<std::size_t>(end));
+    }
+    UErrorCode closing = U_ZERO_ERROR;
+    if (iterator) ubrk_setText(iterator.get(), nullptr, 0, &closing);  // lets go of `text`
+    utext_close(utext);
+    if (!text.empty() && (ends.empty() || ends.back() != text.size())) ends.push_back(text.size());
+    return ends;
+}
+
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> parts;
     for (auto end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
@@ -110,29 +161,41 @@ bool IsBlank(std::string_view text) {
 }
 
 std::string_view TrimAnyBlanks(std::string_view text) {
+    if (std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+        return Trim(text);
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto length = static_cast<std::int32_t>(text.size());
+    std::vector<std::int32_t> ends;
+    for (const std::size_t end : LetterEnds(text)) ends.push_back(static_cast<std::int32_t>(end));
+    // Whole letters only: a flag's tags, a number sign before its digits or a joiner between two emoji
+    // belong to what is seen.
+    std::size_t first = 0;
     std::int32_t begin = 0;
-    while (begin < length) {
-        std::int32_t next = begin;
-        UChar32 character = 0;
-        U8_NEXT(bytes, next, length, character);
-        if (character < 0 || !IsAnyBlank(character)) break;
-        begin = next;
-    }
-    std::int32_t end = length;
+    while (first < ends.size() && AllBlank(bytes, begin, ends[first])) begin = ends[first++];
+    const auto start = [&ends](std::size_t letter) { return letter == 0 ? 0 : ends[letter - 1]; };
+    std::size_t last = ends.size();
+    while (last > first && AllBlank(bytes, start(last - 1), ends[last - 1])) --last;
+    std::int32_t end = last > first ? ends[last - 1] : begin;
+    // ... but a joiner at the very end joins nothing.
     while (end > begin) {
         std::int32_t previous = end;
         UChar32 character = 0;
         U8_PREV(bytes, begin, previous, character);
-        if (character < 0 || !IsAnyBlank(character)) break;
+        if (!IsJoiner(character)) break;
         end = previous;
     }
     return text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
 }
 
 bool HoldsOnlyBlanks(std::string_view text) {
-    return TrimAnyBlanks(text).empty();
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(text.size());
+    for (std::int32_t next = 0; next < length;) {
+        UChar32 character = 0;
+        U8_NEXT(bytes, next, length, character);
+        // Accents with no letter under them show nothing that can be read either.
+        if (character < 0 || !(IsAnyBlank(character) || IsMark(character))) return false;
+    }
+    return true;
 }
 
 std::string ToUpper(std::string_view text) {
@@ -231,19 +294,15 @@ std::vector<std::size_t> LetterBreaks(std::u32string_view text) {
     // Below U+0300 only a return before a new line joins two characters into one letter.
     if (std::ranges::all_of(text, [](char32_t character) { return character < 0x300 && character != '\r'; }))
         return breaks;
-    const std::u16string units = ToUtf16(text);
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<UBreakIterator, decltype(&ubrk_close)> letters(
-        ubrk_open(UBRK_CHARACTER, "", units.data(), static_cast<std::int32_t>(units.size()), &status),
-        &ubrk_close);
-    if (U_FAILURE(status)) return breaks;
-    breaks.clear();
-    std::size_t character = 0;
-    std::size_t unit = 0;
-    for (std::int32_t at = ubrk_first(letters.get()); at != UBRK_DONE; at = ubrk_next(letters.get())) {
-        for (; unit < static_cast<std::size_t>(at); ++character) unit += text[character] > 0xFFFF ? 2 : 1;
-        breaks.push_back(character);
+    std::string bytes;
+    std::vector<std::size_t> characterAt;  // for each byte, the character that it is part of
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        AppendUtf8(bytes, text[i]);
+        characterAt.resize(bytes.size(), i);
     }
+    characterAt.push_back(text.size());
+    breaks = {0};
+    for (const std::size_t end : LetterEnds(bytes)) breaks.push_back(characterAt[end]);
     return breaks;
 }
 

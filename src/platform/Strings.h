@@ -18,12 +18,19 @@ std::string Join(const std::vector<std::string>& parts, std::string_view separat
 std::string_view Trim(std::string_view text);
 /// Empty, or nothing but white space.
 bool IsBlank(std::string_view text);
-/// Drops from both ends every kind of blank (U+00A0, U+3000, ...) and every invisible format character (a
-/// zero-width space, a joiner, a direction mark), as a text typed by a player may hold. The result points
-/// into `text`.
+/// Drops from both ends every letter, as a player sees letters, that is a kind of blank (U+00A0, U+3000, a
+/// Hangul filler, ...) or an invisible mark (a zero-width space, a direction mark, whatever Unicode says may
+/// be ignored), as a text typed by a player may hold; and a joiner that ends the text. What belongs to a
+/// letter that is seen stays: a flag's tags, the sign before a number, joiners inside an emoji. The result
+/// points into `text`.
 std::string_view TrimAnyBlanks(std::string_view text);
-/// Empty, or nothing but blanks and invisible marks of any kind.
+/// Empty, or nothing but blanks and invisible marks of any kind, and accents with no letter to stand on.
 bool HoldsOnlyBlanks(std::string_view text);
+
+/// Where each letter of a text ends, in bytes, as a player sees letters (Unicode's extended grapheme
+/// clusters: a letter with its accents, a flag, an emoji of several): the text's length last. Each bad byte
+/// is a letter.
+std::vector<std::size_t> LetterEnds(std::string_view text);
 
 /// Capitals by Unicode's full mapping, whatever the script: "ß" becomes "SS", "ς" "Σ", and accents, combining
 /// ones too, stay on their letters.

@@ -160,6 +160,11 @@ void GameTest::WaitFor(const std::string& selector, double seconds) {
     GetDriver().Find(selector);
 }
 
+void GameTest::WaitForTheWriter() {
+    GetDriver().WaitUntilStored();
+    Wait(1.0 / Driver::FRAMES_PER_SECOND);
+}
+
 void GameTest::Away(double seconds) {
     GetDriver().Away(seconds);
 }

@@ -50,6 +50,8 @@ protected:
     void Wait(double seconds);
     /// Runs frames until something matches, and fails if that takes longer.
     void WaitFor(const std::string& selector, double seconds = 30);
+    /// Until the settings' writer has tried every flush so far, and a frame has seen how it went.
+    void WaitForTheWriter();
     void Away(double seconds);
     void Tap(const std::string& selector);
     /// Like Tap, but says whether it worked instead of failing.

@@ -1,8 +1,6 @@
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <filesystem>
 
+#include "backend/storage/SqliteSettings.h"
 #include "core/MainThread.h"
 #include "game/GameTest.h"
 #include "platform/Numbers.h"
@@ -67,30 +65,31 @@ TEST_F(LifeCycleTest, AGameTicksRestartsAndIsPaidForItsAbsence) {
 TEST_F(LifeCycleTest, ThePlayerIsToldOnceThatTheGameCannotSaveUntilTheDiskMendsAndFailsAgain) {
     Sample(SampleSave::Early);
     StartInCamp();
-    const sighandler_t handler = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlim_t unlimited = limit.rlim_cur;
-    // No file can grow, as on a disk that is full.
+    // Every commit fails as on a full disk. (A limit on the size of files lets a commit through that fits in
+    // the room that the log already has, so it cannot hold a disk full for as long as this needs.)
+    auto& settings = dynamic_cast<SqliteSettings&>(GetDriver().GetEngine().GetServices().settings);
     const auto fillTheDisk = [&](bool bFull) {
-        limit.rlim_cur = bFull ? 0 : unlimited;
-        setrlimit(RLIMIT_FSIZE, &limit);
+        settings.SetTrouble(bFull ? std::function<void()>([] { throw std::runtime_error("disk I/O error"); })
+                                  : nullptr);
     };
     for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
         fillTheDisk(true);
-        WaitFor("THE DISK IS FULL", 5);
+        Wait(5);
+        WaitForTheWriter();
         EXPECT_EQ(
             Text("popupContainer/popupDesc"),
             "There is no room left on the disk for your game. The game keeps trying to save it, but whatever "
             "you play from now on is lost if you quit before it can.");
         Tap("popupContainer/OnClose");
         Wait(20);
+        WaitForTheWriter();
         EXPECT_FALSE(Exists("CANNOT SAVE"));
         fillTheDisk(false);
         Wait(20);
+        WaitForTheWriter();
         EXPECT_FALSE(Exists("CANNOT SAVE"));
     }
-    signal(SIGXFSZ, handler);
     const double food = Stored("f");
     Restart();
     EXPECT_GE(Stored("f"), food);

@@ -3,6 +3,7 @@
 #include "platform/scene/Object.h"
 #include "platform/widgets/InputField.h"
 #include "pvp/lobby/PvpTargetItem.h"
+#include "support/Nicknames.h"
 
 namespace ember {
 namespace {
@@ -71,6 +72,36 @@ TEST_F(PvpLobbyTest, TheNicknameFieldKeepsALongTextOnOneReadableLine) {
     OpenLobby();
     Press("OnJoin");
     TypeALineTooLong("usernameInput");
+}
+
+TEST_F(PvpLobbyTest, ANameThatOnlyLooksEmptyIsAskedForAgainAndOneThatIsSeenIsSentAsTyped) {
+    StartEarlyGame();
+    Amend("pvp_status.php", [](Json& status) {
+        if (status["j"].Text() == "0") status.Set("u", "\u3164\u0301\u034F\u0301");
+    });
+    OpenLobby();
+    Press("OnJoin");
+    EXPECT_TRUE(Exists("newUsernamePopup")) << "a stored name of fillers and accents is no name";
+    InputField& input = *GetDriver().Find("usernameInput").GetComponent<InputField>();
+    const auto retype = [&](std::string_view text) {
+        input.OnKey(Key::End);
+        while (!input.GetText().empty()) input.OnKey(Key::Backspace);
+        Tap("usernameInput");
+        Type(std::string(text));
+    };
+    for (const auto& [typed, stored] : nicknames::TABLE) {
+        if (stored) continue;
+        retype(typed);
+        Tap("OnValidateUsername");
+        EXPECT_EQ(ReadPopup()[2],
+                  "The nickname is too short. Please pick a name within 4-12 characters long.")
+            << typed;
+    }
+    EXPECT_TRUE(Requests("pvp_join.php").empty());
+    // A number sign is seen, and counts.
+    retype("\u0600\u0661\u0662\u0663");
+    Press("OnValidateUsername");
+    EXPECT_EQ(Requests("pvp_join.php").at(0)["u"], "\u0600\u0661\u0662\u0663");
 }
 
 TEST_F(PvpLobbyTest, RefreshesForFreeAndThenForGems) {

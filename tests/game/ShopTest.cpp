@@ -195,13 +195,20 @@ TEST_F(ShopTest, APurchaseIsCreditedInTheRunInWhichTheDiskTakesWritesAgain) {
     ASSERT_EQ(mount(home, home, nullptr, MS_BIND, nullptr), 0);
     const std::unique_ptr<const char, decltype(&umount)> mounted(home, umount);
     ASSERT_EQ(mount(nullptr, home, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
-    Launch();
+    Start();
+    WaitFor("RoomScene");
+    Wait(5);
+    WaitForTheWriter();
+    WaitFor("YOUR SAVE IS READ-ONLY", 1);
+    CloseNotices();
+    Press("GoToShop");
     Order("buyItem1");
     EXPECT_TRUE(Exists("ENCOUNTERED ERROR #4"));
     Press("OKAY");
 
     ASSERT_EQ(mount(nullptr, home, nullptr, MS_REMOUNT | MS_BIND, nullptr), 0);
     Wait(3);
+    WaitForTheWriter();
     Order("buyItem1");
     EXPECT_TRUE(Exists("THANK YOU VERY MUCH!!"));
     EXPECT_EQ(Text("gemsText"), "70");

@@ -45,11 +45,25 @@ TEST(Strings, BlanksAndInvisibleMarksOfAnyKindAreTrimmedFromBothEndsOnly) {
         {"Rene\u0301e", "Rene\u0301e"},
         {"\u00A0\xC3", "\xC3"},
         {"", ""},
+        {"\u3164\u034F\uFFA0\u115F\u1160\u00AD\U000E0067", ""},
+        {"\u3164Ann\u200D\u3164", "Ann"},
+        // What belongs to a letter that is seen stays.
+        {"Scot\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F\u00A0",
+         "Scot\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F"},
+        {"\u200B\u0600\u0661\u0662", "\u0600\u0661\u0662"},
+        {"\U0001F468\u200D\U0001F469\u200D\U0001F467", "\U0001F468\u200D\U0001F469\u200D\U0001F467"},
+        {"\u2764\uFE0F", "\u2764\uFE0F"},
+        {"\u0301\u0301a", "\u0301\u0301a"},
     };
     for (const auto& [text, trimmed] : cases) {
         EXPECT_EQ(TrimAnyBlanks(text), trimmed) << text;
         EXPECT_EQ(HoldsOnlyBlanks(text), trimmed.empty()) << text;
     }
+    // Accents with no letter to stand on are kept, but hold nothing to read.
+    for (const char* accents : {"\u0301\u0301\u0301\u0301\u0301", "\u00A0\u0301\u3164\u0308\u20DD"}) {
+        EXPECT_TRUE(HoldsOnlyBlanks(accents)) << accents;
+    }
+    EXPECT_FALSE(HoldsOnlyBlanks("\u0600"));
     EXPECT_EQ(Trim("\u00A0a\u00A0"), "\u00A0a\u00A0") << "the plain trim stays to ASCII";
 }
 

@@ -166,6 +166,31 @@ TEST_F(WidgetTest, TextWrapsAndThenShrinksToItsBox) {
     EXPECT_EQ(Lines(std::string(5000, 'x'), {100, 30}).size(), 3u);
 }
 
+TEST_F(WidgetTest, TextThatMayBeCutShrinksByAQuarterThenLosesWholeLettersOnly) {
+    // Each character is half the size wide: at 20, ten fill the box; at 15, thirteen. What is cut is set as
+    // large as it then fits.
+    const TextStyle style{.size = 20, .bCuts = true};
+    const struct {
+        const char* text;
+        const char* seen;
+        float size;
+    } cases[] = {
+        {"abcdefghij", "abcdefghij", 20},
+        {"abcdefghijklm", "abcdefghijklm", 15},
+        {"abcdefghijklmn", "abcdefghijkl…", 15},
+        {"abcdefghij\u0301\u0301\u0301kl", "abcdefghi…", 20},
+        {"abcdefghij\U0001F468\u200D\U0001F469\u200D\U0001F467", "abcdefghij…", 18},
+        {"abc defghij klmnop", "abc defghij…", 16},
+    };
+    for (const auto& [text, seen, size] : cases) {
+        const TextLayout layout = Typeset(text, style, {100, 24}, fakes.graphics);
+        std::string drawn;
+        for (const auto& glyph : layout.glyphs) AppendUtf8(drawn, glyph.code);
+        EXPECT_EQ(drawn, seen) << text;
+        EXPECT_EQ(layout.fontSize, size) << text;
+    }
+}
+
 TEST(RichTextTest, WholeTagsColourAndBrokenOnesShow) {
     const struct {
         const char* text;

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "server/ServerTest.h"
+#include "support/Nicknames.h"
 
 namespace ember::server {
 namespace {
@@ -77,6 +78,21 @@ TEST_F(Season, ANicknameIsTrimmedOfBlanksOfAnyKindAndOneOfNothingElseIsRefused) 
         EXPECT_EQ(join(typed), "") << typed;
         EXPECT_EQ(ann.Ask("pvp_status.php")["u"].Text(), stored);
         EXPECT_THAT(Rival(1).Targets(), Contains(Field(&PvpTarget::targetUsername, stored)));
+    }
+}
+
+TEST_F(Season, ANicknameIsStoredAsTypedOrRefusedAsTheGameChecksIt) {
+    const Url::Parameters season{ann.EventID("pvp"), {"d", ann.team}, {"vt", "26"}};
+    for (const auto& [typed, stored] : nicknames::TABLE) {
+        Url::Parameters join = season;
+        join.emplace_back("u", std::string(typed));
+        if (!stored) {
+            EXPECT_EQ(ann.Error("pvp_join.php", join), "Please pick a name within 4-12 characters long.")
+                << typed;
+            continue;
+        }
+        EXPECT_EQ(ann.Error("pvp_join.php", join), "") << typed;
+        EXPECT_EQ(ann.Ask("pvp_status.php")["u"].Text(), *stored);
     }
 }
 

@@ -121,8 +121,8 @@ TEST_P(FullDisk, TheGameAndTheServerStartAndPlayOnADiskFullToItsLastBlock) {
     // The player is told once that the disk is full, and plays on.
     DriveProcess restarted(game);
     const std::vector<const char*> play = {
-        "start",  "wait 5", "tap THE DISK IS FULL", "tap popupContainer/OnClose", "tap OnRoomTap",
-        "wait 5", "get f"};
+        "start",         "wait 5", "wait 1", "tap THE DISK IS FULL", "tap popupContainer/OnClose",
+        "tap OnRoomTap", "wait 5", "get f"};
     for (const char* command : play) restarted.Send(command);
     for (const char* command : play) EXPECT_THAT(restarted.Receive(), StartsWith(R"({"ok":true)")) << command;
     EXPECT_TRUE(restarted.Kill()) << "it had ended by itself";

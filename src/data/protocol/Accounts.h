@@ -18,8 +18,8 @@ inline constexpr int MAX_NICKNAME_LENGTH = 12;
 /// What a player without a nickname is called.
 inline constexpr std::string_view NO_NICKNAME = "Incognito";
 
-/// Whether a nickname, once trimmed of blanks of any kind, is neither too short nor too long. It is measured
-/// in UTF-16 units.
+/// Whether a nickname, once trimmed of blanks of any kind, is neither too short nor too long, and holds more
+/// than accents. It is measured in UTF-16 units, as it is stored.
 bool HasNicknameLength(std::string_view nickname);
 
 }  // namespace ember::protocol

@@ -6,18 +6,11 @@
 #include "platform/Strings.h"
 
 namespace ember {
-namespace {
-
-std::string ShownName(const std::string& nickname) {
-    return Abridged(ToUpper(nickname), FriendsPanel::LONGEST_NAME);
-}
-
-}  // namespace
 
 void FriendListPanel::OnInitializeSuccess(const ServerReply& reply) {
     const int count = static_cast<int>(reply.Root().Count());
     std::vector<std::string> names;
-    for (int i = 0; i < count; ++i) names.push_back(ShownName(reply.Text("r" + std::to_string(i))));
+    for (int i = 0; i < count; ++i) names.push_back(OnOneLine(ToUpper(reply.Text("r" + std::to_string(i)))));
     ShowTotal(std::to_string(count));
     FitList(names);
 }

@@ -46,8 +46,8 @@ void FriendListPanel::FitList(const std::vector<std::string>& names) {
         const float y = -INTERVAL_Y * (static_cast<float>(i) + 0.5f);
         if (i % 2 == 0) Strip(*lines_, "stripe", {0, y, ROW_WIDTH - 16, INTERVAL_Y}, PANEL);
         Picture(*lines_, "bullet", {-284, y, 26, 26}, "iconFriendPoints");
-        Text(*friendUsernamesText, "name", {0, y, 564, INTERVAL_Y}, HEADING.Sized(NAME_SIZE).Left().Plain(),
-             names[i]);
+        Text(*friendUsernamesText, "name", {0, y, 564, INTERVAL_Y},
+             HEADING.Sized(NAME_SIZE).Left().Plain().Cut().Clipped(), names[i]);
     }
     const float height = INTERVAL_Y * static_cast<float>(names.size());
     // Without names the sheet folds away, and the note says why.

@@ -13,9 +13,6 @@ class WalletBar;
 /// goes back if that fails.
 class FriendsPanel : public OptionsPanel {
 public:
-    /// The letters of a nickname that are shown; the rest of a longer one gives way to "…".
-    static constexpr std::size_t LONGEST_NAME = 24;
-
     void ShowUI() override;
     /// Leads to the recruitment screen if the player came from there.
     void OnBack() override;

@@ -52,7 +52,7 @@ void InviteFriendsPanel::OnAddFriendSuccess(const ServerReply& reply) {
         {.title = "ADDED NEW FRIEND",
          .icon = "iconBooster",
          .portrait = "startQuestPhoto",
-         .subtitle = "BEFRIENDED " + EscapeTags(Abridged(ToUpper(reply.Text("u")), LONGEST_NAME)),
+         .subtitle = "BEFRIENDED " + EscapeTags(OnOneLine(ToUpper(reply.Text("u")))),
          .desc = "Invite more friends and increase your <color=#99FF99>FRIEND POINTS</color> per collect!"});
 }
 

@@ -50,7 +50,13 @@ void Label::Draw(Painter& painter) {
     const Rect area = GetObject().LocalRect();
     if (text.empty() || !painter.Shows(area)) return;
     GetLayout();
-    painter.Add({.kind = DrawItem::Kind::Text, .text = layout_}, area);
+    if (!style.bClipped) return painter.Add({.kind = DrawItem::Kind::Text, .text = layout_}, area);
+    // The object's space has y upwards, the layout's downwards. Across, the letters may reach as far as ever.
+    const Rect& lines = layout_->bounds;
+    const float top = std::min(0.0f, lines.y);
+    const float bottom = std::max(area.height, lines.y + lines.height);
+    const Rect clip{area.x - area.width, area.y + area.height - bottom, 3 * area.width, bottom - top};
+    painter.Add({.kind = DrawItem::Kind::Text, .text = layout_}, area, &clip);
 }
 
 }  // namespace ember

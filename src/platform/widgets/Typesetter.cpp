@@ -19,6 +19,9 @@ constexpr float BASELINE = 0.94f;  // from the line's top; it puts capitals in t
 constexpr float NARROWEST_GAP = 1 + 2 * ICON_CLEARANCE;
 
 constexpr float SMALLEST_SIZE = 8;
+/// A text that may be cut is not set smaller than this share of its size.
+constexpr float SMALLEST_SHARE_BEFORE_CUTTING = 0.75f;
+constexpr char32_t ELLIPSIS = U'…';
 /// A word that is too long shrinks the text down to this size, and is split only below it.
 constexpr float SPLIT_WORDS_BELOW = 13;
 
@@ -220,13 +223,10 @@ std::vector<float> CaretsOf(std::u32string_view codes, const std::vector<std::ui
     return carets;
 }
 
-}  // namespace
-
-TextLayout Typeset(std::string_view text, const TextStyle& style, Vec2 box, Graphics& graphics,
-                   bool bCarets) {
-    const std::optional<std::string> composed = graphics.Composed(text);
-    const std::vector<ColoredLetter> letters =
-        ReadRichText(composed ? *composed : text, style.color, style.bRichText);
+/// Sets the letters at the largest size at which they fit, down to `smallest` when the text may be cut, else
+/// to the smallest of all. Tells whether it fits.
+TextLayout SetLetters(const std::vector<ColoredLetter>& letters, const TextStyle& style, Vec2 box,
+                      Graphics& graphics, bool& bFits, bool bCarets = false) {
     std::u32string codes(letters.size(), 0);
     std::ranges::transform(letters, codes.begin(), &ColoredLetter::code);
     const std::vector<std::uint8_t> levels = graphics.Levels(codes);
@@ -239,8 +239,10 @@ TextLayout Typeset(std::string_view text, const TextStyle& style, Vec2 box, Grap
     float size = std::max(SMALLEST_SIZE, std::min(style.size, box.y));
     for (;; size -= 1) {
         const bool bWholeWords = breaker.Break(box.x / size, lines);
-        const bool bFits = lines.size() <= LinesIn(box.y, size) && (bWholeWords || size < SPLIT_WORDS_BELOW);
-        if (bFits || size <= SMALLEST_SIZE) break;
+        bFits = lines.size() <= LinesIn(box.y, size) && (bWholeWords || size < SPLIT_WORDS_BELOW);
+        const bool bSmallest =
+            style.bCuts ? size - 1 < style.size * SMALLEST_SHARE_BEFORE_CUTTING : size <= SMALLEST_SIZE;
+        if (bFits || bSmallest) break;
     }
     // Carets are placed on a text that is all on one line.
     bCarets = bCarets && (letters.empty() || (lines.size() == 1 && lines[0].end == letters.size()));
@@ -287,6 +289,39 @@ TextLayout Typeset(std::string_view text, const TextStyle& style, Vec2 box, Grap
     layout.bounds = {Aligned(style.align, box.x - widest), top, widest, height};
     if (bCarets) layout.carets = CaretsOf(codes, levels, placed, layout.bounds.x, layout.bounds.x + widest);
     return layout;
+}
+
+}  // namespace
+
+TextLayout Typeset(std::string_view text, const TextStyle& style, Vec2 box, Graphics& graphics,
+                   bool bCarets) {
+    const std::optional<std::string> composed = graphics.Composed(text);
+    const std::vector<ColoredLetter> letters =
+        ReadRichText(composed ? *composed : text, style.color, style.bRichText);
+    bool bFits = false;
+    TextLayout whole = SetLetters(letters, style, box, graphics, bFits, bCarets);
+    if (bFits || !style.bCuts || letters.empty()) return whole;
+
+    // The most whole letters, as a player sees letters, that fit with the ellipsis after them.
+    std::u32string codes(letters.size(), 0);
+    std::ranges::transform(letters, codes.begin(), &ColoredLetter::code);
+    const std::vector<std::size_t> breaks = LetterBreaks(codes);
+    const std::vector<std::size_t> ends(breaks.begin() + 1, breaks.end());  // counts of letters
+    std::vector<ColoredLetter> cut;
+    const auto setStart = [&](std::size_t kept, bool& bStartFits) {
+        cut.assign(letters.begin(), letters.begin() + static_cast<std::ptrdiff_t>(kept));
+        while (!cut.empty() && cut.back().code == ' ') cut.pop_back();
+        cut.push_back({ELLIPSIS, letters[kept - 1].color});
+        return SetLetters(cut, style, box, graphics, bStartFits);
+    };
+    std::size_t fitting = 0;  // of `ends`, the most that fit
+    for (std::size_t tooMany = ends.size(); fitting + 1 < tooMany;) {
+        const std::size_t middle = (fitting + tooMany) / 2;
+        bool bStartFits = false;
+        setStart(ends[middle - 1], bStartFits);
+        (bStartFits ? fitting : tooMany) = middle;
+    }
+    return setStart(ends[std::max<std::size_t>(fitting, 1) - 1], bFits);
 }
 
 }  // namespace ember

@@ -20,6 +20,11 @@ struct TextStyle {
     TextLayout::Edge edge = TextLayout::Edge::None;
     bool bRichText = true;  ///< off, tags show as they are
     bool bPointFiltered = false;
+    /// Rather than be set smaller than three quarters of `size`, the text is cut where a letter ends, with
+    /// "…" after it.
+    bool bCuts = false;
+    /// Nothing is drawn above or below its box and lines, so that accents piled on a letter stay in its row.
+    bool bClipped = false;
 
     bool operator==(const TextStyle&) const = default;
 
@@ -31,6 +36,8 @@ struct TextStyle {
     constexpr TextStyle Top() const { return With(&TextStyle::verticalAlign, VerticalAlign::Top); }
     constexpr TextStyle Outlined() const { return With(&TextStyle::edge, TextLayout::Edge::Outline); }
     constexpr TextStyle Plain() const { return With(&TextStyle::bRichText, false); }
+    constexpr TextStyle Cut() const { return With(&TextStyle::bCuts, true); }
+    constexpr TextStyle Clipped() const { return With(&TextStyle::bClipped, true); }
 
 private:
     template <class Field>

@@ -73,7 +73,8 @@ void DuelSide::Build() {
     hero1->GetObject().scale.x = facing;
 
     Object& plate = Plate(side, "namePlate", {-facing * 171, 366, 282, 108});
-    usernameText = Text(plate, prefix + "UsernameText", {0, 30, 254, 32}, HEADING.Colored(color).Plain());
+    usernameText =
+        Text(plate, prefix + "UsernameText", {0, 30, 254, 32}, HEADING.Colored(color).Plain().Clipped());
     tierText = Text(plate, prefix + "TierText", {0, 2, 254, 24}, STRONG.Sized(20).Colored(MIST));
     BuildHealth(plate, prefix + "HealthBar");
 

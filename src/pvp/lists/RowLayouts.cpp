@@ -13,7 +13,7 @@ void CampRow::BuildRow(float height, float right) {
     const float middle = (left + right) / 2;
     badge_ = HeroBadge(row, {left - 12 - side / 2, 0}, side).WithLevel();
     standing_.usernameText =
-        Text(row, "usernameText", Between(left, 44, right - 50, 12), HEADING.Left().Plain());
+        Text(row, "usernameText", Between(left, 44, right - 50, 12), HEADING.Left().Plain().Clipped());
     const IconText points = Stat(row, "pointsText", Between(left, 9, middle + 20, -17), "iconBattlePoints",
                                  STRONG.Colored(GOLD), "pointsIcon");
     pointsIcon = points.icon;

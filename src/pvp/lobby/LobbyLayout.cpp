@@ -87,7 +87,8 @@ void PvpTargetListScript::BuildRankBar(Object& parent, float y) {
     Dress(bar.AddLayer("rim"), Surface::Ring)->color = GOLD;
     Picture(bar, "medal", {-254, 0, 84, 84}, "iconBattlePoints");
     playerRankInfo_ = {
-        Text(bar, "playerRankInfoUsernameText", Between(-198, 44, 290, 10), HEADING.Sized(30).Left().Plain()),
+        Text(bar, "playerRankInfoUsernameText", Between(-198, 44, 290, 10),
+             HEADING.Sized(30).Left().Plain().Clipped()),
         Text(bar, "playerRankInfoPointsText", Between(-198, 9, 40, -17), STRONG.Left().Colored(GOLD)),
         Text(bar, "playerRankInfoTierText", Between(50, 9, 290, -17), STRONG.Right().Colored(SKY)),
         Bar(bar, "playerRankInfoFillBar", Between(-198, -22, 290, -40), GOLD)};

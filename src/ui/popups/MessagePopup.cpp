@@ -37,7 +37,7 @@ Object& MessagePopup::BuildCard() {
     popupIcon = card.icon;
     popupTitle = card.title;
     popupPortrait = Picture(*card_, "popupPortrait", {0, 0, DEFAULT_PORTRAIT_WIDTH, DEFAULT_PORTRAIT_HEIGHT});
-    popupSubtitle = Text(*card_, "popupSubtitle", {0, 0, TEXT_WIDTH, 52}, HEADING.Colored(GOLD));
+    popupSubtitle = Text(*card_, "popupSubtitle", {0, 0, TEXT_WIDTH, 52}, HEADING.Colored(GOLD).Cut());
     popupDesc = Text(*card_, "popupDesc", {0, 0, TEXT_WIDTH, 0}, BODY.Sized(24));
     rows_ = {{&popupPortrait->GetObject()}, {&popupSubtitle->GetObject()}, {&popupDesc->GetObject()}};
     return *card_;

@@ -1,5 +1,7 @@
 #include <set>
+#include <tuple>
 
+#include "backend/render/Artwork.h"
 #include "core/ServerRequest.h"
 #include "game/options/HubTest.h"
 #include "platform/Json.h"
@@ -13,6 +15,21 @@ namespace ember {
 namespace {
 
 using FriendsTest = HubTest;
+
+/// The letters of a label as they are laid out.
+std::string Drawn(Label& label) {
+    std::string drawn;
+    for (const TextLayout::Glyph& glyph : label.GetLayout().glyphs) AppendUtf8(drawn, glyph.code);
+    return drawn;
+}
+
+/// Where each glyph of a layout is, and which it is.
+std::vector<std::tuple<float, float, std::int32_t, std::uint32_t>> Pens(const TextLayout& layout) {
+    std::vector<std::tuple<float, float, std::int32_t, std::uint32_t>> pens;
+    for (const TextLayout::Glyph& glyph : layout.glyphs)
+        pens.emplace_back(glyph.pen.x, glyph.pen.y, glyph.font, glyph.index);
+    return pens;
+}
 
 TEST_F(FriendsTest, TwoPlayersBecomeFriendsByCode) {
     const TempFolder serverFolder;
@@ -67,7 +84,8 @@ TEST_F(FriendsTest, TheListIsFetchedOnceAVisitAndShowsNamesAsTheyStand) {
     Open("OnGoToFriendsList");
     EXPECT_EQ(Requests("friends_list.php").size(), 1U);
     EXPECT_EQ(Texts("friendUsernamesText"),
-              (std::vector<std::string>{"ANN", "<COLOR=RED>B</COLOR>", "ZOË OF THE FAR SIDE OF …"}));
+              (std::vector<std::string>{"ANN", "<COLOR=RED>B</COLOR>",
+                                        "ZOË OF THE FAR SIDE OF THE BURNING RIVER"}));
     EXPECT_EQ(Text("totalFriendsText"), "3/50 TOTAL FRIENDS");
     EXPECT_EQ(GetDriver().Find("scrollCanvas").size.y, 596);
 }
@@ -115,14 +133,49 @@ TEST_F(FriendsTest, EachNameStaysOnItsRowWhateverTheOthersWidths) {
 TEST_F(FriendsTest, ANewFriendsLongNicknameIsCutAndItsTagsShowAsTheyStand) {
     StartInHub();
     Reply("friends.php",
-          R"({"fc":"abcd2345", "q":"1", "u":"<color=red>Zoë\nof the far side of the burning river"})");
+          R"({"fc":"abcd2345", "q":"1", "u":"<color=red>Zoë\nof the far side of the burning river )"
+          R"(that runs past the old mill and down to the sea"})");
     Open("OnShowInviteFriends");
     Tap("enterFriendCodeInput");
     Type("efgh6789");
     Open("OnAddFriend");
-    EXPECT_EQ(Text("popupSubtitle"), "BEFRIENDED <COLOR=RED>ZOË OF THE F…");
     Label& subtitle = *GetDriver().Find("popupSubtitle").GetComponent<Label>();
+    const std::string drawn = Drawn(subtitle);
+    EXPECT_TRUE(drawn.starts_with("BEFRIENDED <COLOR=RED>ZOË OF THE FAR SIDE")) << drawn;
+    EXPECT_TRUE(drawn.ends_with("…")) << drawn;
     EXPECT_GE(subtitle.GetLayout().fontSize, subtitle.style.size * 0.75f);
+}
+
+TEST_F(FriendsTest, ANameIsCutOnlyWhenItDoesNotFitItsRowAndThenWhereALetterEnds) {
+    StartInHub();
+    const std::string flood = ReplaceAll(std::string(40, '.'), ".", "W\u0308\u0301");
+    Json reply = Json::Object();
+    reply.Set("r0", ReplaceAll(std::string(12, '.'), ".", "ΐ"));  // twelve letters, three in capitals
+    reply.Set("r1", ReplaceAll(std::string(12, '.'), ".", "ﬃ"));
+    reply.Set("r2", flood);
+    Reply("friends_list.php", reply.ToString());
+    Open("OnShowFriendsList");
+    std::vector<Label*> names;
+    GetDriver().Find("friendUsernamesText").ForEachActive([&](const Object& object) {
+        if (Label* label = object.GetComponent<Label>()) names.push_back(label);
+    });
+    ASSERT_EQ(names.size(), 3U);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(names[i]->text, ToUpper(reply["r" + std::to_string(i)].Text()));
+        EXPECT_EQ(names[i]->GetLayout().fontSize, names[i]->style.size) << "it fits its row as it is";
+        EXPECT_FALSE(Drawn(*names[i]).ends_with("…"));
+    }
+    // Cut, it is each whole letter before the ellipsis, as large as that fits.
+    const TextLayout& cut = names[2]->GetLayout();
+    EXPECT_GE(cut.fontSize, names[2]->style.size * 0.75f);
+    ASSERT_TRUE(Drawn(*names[2]).ends_with("…"));
+    bool bWholeLetters = false;
+    for (std::size_t letters = 1; letters < 40 && !bWholeLetters; ++letters) {
+        const TextLayout whole = Typeset(ToUpper(flood.substr(0, letters * 5)) + "…", names[2]->style,
+                                         cut.box, GetDriver().GetArtwork());
+        bWholeLetters = whole.fontSize == cut.fontSize && Pens(whole) == Pens(cut);
+    }
+    EXPECT_TRUE(bWholeLetters);
 }
 
 TEST_F(FriendsTest, AFailedFirstRequestLeadsBackAndIsSentAgain) {
