@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -186,27 +187,38 @@ private:
     int fd_;
 };
 
-/// Carries connections to a port, and what the client sends at the given pace only, as a slow link does.
-class SlowLink {
+/// Carries each connection made to its port on to a host, through a pump for each way.
+class Relay {
 public:
-    SlowLink(int hostPort, int bytesASecond) : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
+    /// From the client to the host, knowing the client's address; and back.
+    using Pump = std::function<void(int from, int to, const std::string& clientAddress)>;
+
+    Relay(const char* hostAddress, int hostPort, int backlog, Pump up, Pump down)
+        : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in address{.sin_family = AF_INET};
         inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
         socklen_t size = sizeof address;
         EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), size), 0);
-        listen(listener_, 8);
+        listen(listener_, backlog);
         getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
         port = ntohs(address.sin_port);
         accepting_ = std::jthread([=, this] {
-            for (int client; (client = accept(listener_, nullptr, nullptr)) >= 0;) {
-                const int host = Socket("127.0.0.1", hostPort).Release();
+            sockaddr_in from{};
+            socklen_t fromSize = sizeof from;
+            for (int client;
+                 (client = accept(listener_, reinterpret_cast<sockaddr*>(&from), &fromSize)) >= 0;) {
+                char text[INET_ADDRSTRLEN] = "";
+                inet_ntop(AF_INET, &from.sin_addr, text, sizeof text);
+                const int host = Socket(hostAddress, hostPort).Release();
                 sockets_.insert(sockets_.end(), {client, host});
-                pumps_.emplace_back([=] { Pump(client, host, bytesASecond); });
-                pumps_.emplace_back([=] { Pump(host, client, 0); });
+                pumps_.emplace_back(
+                    [=, clientAddress = std::string(text)] { up(client, host, clientAddress); });
+                pumps_.emplace_back(
+                    [=, clientAddress = std::string(text)] { down(host, client, clientAddress); });
             }
         });
     }
-    ~SlowLink() {
+    ~Relay() {
         shutdown(listener_, SHUT_RDWR);
         accepting_.join();
         for (const int each : sockets_) shutdown(each, SHUT_RDWR);
@@ -218,24 +230,34 @@ public:
     int port = 0;
 
 private:
-    /// At 0 bytes a second, as fast as it comes.
-    static void Pump(int from, int to, int bytesASecond) {
-        constexpr int STEPS_A_SECOND = 20;
-        std::vector<char> bytes(bytesASecond > 0 ? bytesASecond / STEPS_A_SECOND : 1 << 16);
-        const Clock::time_point start = Clock::now();
-        double carried = 0;
-        for (ssize_t count; (count = recv(from, bytes.data(), bytes.size(), 0)) > 0;) {
-            send(to, bytes.data(), static_cast<std::size_t>(count), MSG_NOSIGNAL);
-            carried += static_cast<double>(count);
-            if (bytesASecond > 0) std::this_thread::sleep_until(start + Seconds(carried / bytesASecond));
-        }
-        shutdown(to, SHUT_WR);
-    }
-
     int listener_;
     std::vector<int> sockets_;
     std::vector<std::jthread> pumps_;
     std::jthread accepting_;
+};
+
+/// At 0 bytes a second, as fast as it comes.
+void Carry(int from, int to, int bytesASecond) {
+    constexpr int STEPS_A_SECOND = 20;
+    std::vector<char> bytes(bytesASecond > 0 ? bytesASecond / STEPS_A_SECOND : 1 << 16);
+    const Clock::time_point start = Clock::now();
+    double carried = 0;
+    for (ssize_t count; (count = recv(from, bytes.data(), bytes.size(), 0)) > 0;) {
+        send(to, bytes.data(), static_cast<std::size_t>(count), MSG_NOSIGNAL);
+        carried += static_cast<double>(count);
+        if (bytesASecond > 0) std::this_thread::sleep_until(start + Seconds(carried / bytesASecond));
+    }
+    shutdown(to, SHUT_WR);
+}
+
+/// Carries connections to a port, and what the client sends at the given pace only, as a slow link does.
+class SlowLink : public Relay {
+public:
+    SlowLink(int hostPort, int bytesASecond)
+        : Relay(
+              "127.0.0.1", hostPort, 8,
+              [bytesASecond](int from, int to, const std::string&) { Carry(from, to, bytesASecond); },
+              [](int from, int to, const std::string&) { Carry(from, to, 0); }) {}
 };
 
 int PortOf(const std::string& baseUrl) {
@@ -391,48 +413,13 @@ int FreePort() {
 /// A front such as a load balancer: a connection to the host from its own address for each of its clients,
 /// kept as long as the client's, and to each request it adds the client's address to `X-Forwarded-For`, as
 /// nginx's `$proxy_add_x_forwarded_for` does.
-class ForwardingFront {
+class ForwardingFront : public Relay {
 public:
     static constexpr const char* ADDRESS = "127.0.0.6";
 
-    explicit ForwardingFront(int hostPort) : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{.sin_family = AF_INET};
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), size), 0);
-        listen(listener_, 256);
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-        port = ntohs(address.sin_port);
-        accepting_ = std::jthread([=, this] {
-            sockaddr_in from{};
-            socklen_t fromSize = sizeof from;
-            for (int client;
-                 (client = accept(listener_, reinterpret_cast<sockaddr*>(&from), &fromSize)) >= 0;) {
-                char text[INET_ADDRSTRLEN] = "";
-                inet_ntop(AF_INET, &from.sin_addr, text, sizeof text);
-                const int host = Socket(ADDRESS, hostPort).Release();
-                sockets_.insert(sockets_.end(), {client, host});
-                pumps_.emplace_back(
-                    [=, clientAddress = std::string(text)] { Forward(client, host, clientAddress); });
-                pumps_.emplace_back([=] {
-                    char bytes[1 << 12];
-                    for (ssize_t count; (count = recv(host, bytes, sizeof bytes, 0)) > 0;)
-                        send(client, bytes, static_cast<std::size_t>(count), MSG_NOSIGNAL);
-                    shutdown(client, SHUT_WR);
-                });
-            }
-        });
-    }
-    ~ForwardingFront() {
-        shutdown(listener_, SHUT_RDWR);
-        accepting_.join();
-        for (const int each : sockets_) shutdown(each, SHUT_RDWR);
-        pumps_.clear();
-        for (const int each : sockets_) close(each);
-        close(listener_);
-    }
-
-    int port = 0;
+    explicit ForwardingFront(int hostPort)
+        : Relay(ADDRESS, hostPort, 256, Forward,
+                [](int from, int to, const std::string&) { Carry(from, to, 0); }) {}
 
 private:
     /// Each request's headers as they end, with what the client wrote into the header kept before its own
@@ -460,11 +447,6 @@ private:
         }
         shutdown(host, SHUT_WR);
     }
-
-    int listener_;
-    std::vector<int> sockets_;
-    std::vector<std::jthread> pumps_;
-    std::jthread accepting_;
 };
 
 /// A real nginx in front of the host, from a configuration of its own in a folder of its own, on a loopback
