@@ -162,6 +162,10 @@ bool GameServer::IsReadOnly() const {
     return state_->db.IsReadOnly();
 }
 
+void GameServer::KeepAs(const std::string& path) {
+    state_->db.CopyInto(path);
+}
+
 Reply GameServer::Handle(std::string_view endpoint, std::string_view query, std::string_view peer) {
     const auto route = std::ranges::find(ROUTES, endpoint, &Route::endpoint);
     if (route == ROUTES.end()) return ErrorReply(HTTP_NOT_FOUND, "There is no such endpoint.");

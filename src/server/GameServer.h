@@ -40,6 +40,9 @@ public:
     Reply Handle(std::string_view endpoint, std::string_view query, std::string_view peer = {});
     /// Whether its database could only be opened to be read: then it changes nothing.
     bool IsReadOnly() const;
+    /// Writes all that it holds into a new database at `path` (empty or missing), for a server that kept
+    /// its database in memory.
+    void KeepAs(const std::string& path);
 
 private:
     struct State;

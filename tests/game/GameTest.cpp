@@ -28,6 +28,7 @@ struct GameTest::State {
                 {sent.endpoint, std::move(onDone), bScripted ? responder->second(sent, real) : real()});
         }
         void Poll() override {
+            real_.Poll();  // for what the server does between requests
             std::erase_if(onTheWay_, [&](const Pending& reply) {
                 if (state_.held.contains(reply.endpoint)) return false;
                 arrived_.Add(reply.onDone, reply.response);

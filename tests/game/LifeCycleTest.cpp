@@ -1,3 +1,6 @@
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <filesystem>
 
 #include "backend/storage/SqliteSettings.h"
@@ -93,6 +96,32 @@ TEST_F(LifeCycleTest, ThePlayerIsToldOnceThatTheGameCannotSaveUntilTheDiskMendsA
     const double food = Stored("f");
     Restart();
     EXPECT_GE(Stored("f"), food);
+}
+
+TEST_F(LifeCycleTest, ANewGameOnADiskThatTakesNothingIsSignedInAndItsServerReachesTheDiskOnceItHasRoom) {
+    const sighandler_t handler = signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlim_t unlimited = limit.rlim_cur;
+    // No file can grow from nothing, as on a disk that is full: the built-in server can make no database.
+    limit.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    Start();
+    WaitFor("RoomScene");
+    const std::string account = Get("_id");
+    EXPECT_FALSE(account.empty()) << "signed in all the same";
+    const std::string database = Home() + "/server.db";
+    Wait(20);
+    EXPECT_EQ(std::filesystem::file_size(database), 0);
+
+    limit.rlim_cur = unlimited;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, handler);
+    Wait(20);
+    EXPECT_GT(std::filesystem::file_size(database), 0) << "written out without a request";
+    Restart();
+    WaitFor("RoomScene");
+    EXPECT_EQ(Get("_id"), account) << "the same account, kept in the database";
 }
 
 TEST_F(LifeCycleTest, ThePlayerIsToldOfASaveThatCannotBeRead) {

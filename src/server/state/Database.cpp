@@ -122,6 +122,14 @@ void Database::StopChanges() {
     bReadOnly_ = true;
 }
 
+void Database::CopyInto(const std::string& path) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(connection_.get(), "VACUUM INTO ?1", -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owned(statement, sqlite3_finalize);
+    Check(sqlite3_bind_text(statement, 1, path.c_str(), -1, SQLITE_TRANSIENT));
+    if (const int result = sqlite3_step(statement); result != SQLITE_DONE) Check(result);
+}
+
 void Database::RunScript(Sql sql) {
     Check(sqlite3_exec(connection_.get(), sql.text, nullptr, nullptr, nullptr));
 }

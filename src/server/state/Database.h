@@ -99,6 +99,8 @@ public:
     void CopyIntoMemory();
     /// From now on, every change fails, as from a file that is only read.
     void StopChanges();
+    /// Writes all that it holds into the database file at `path`, which must be empty or missing.
+    void CopyInto(const std::string& path);
 
     /// The steps that SQLite's machine has taken in this connection's statements so far: a measure of their
     /// work that, unlike a time, repeats.
