@@ -1,12 +1,10 @@
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <filesystem>
 
 #include "backend/storage/SqliteSettings.h"
 #include "core/MainThread.h"
 #include "game/GameTest.h"
 #include "platform/Numbers.h"
+#include "support/FailingDisk.h"
 
 namespace ember {
 namespace {
@@ -99,13 +97,8 @@ TEST_F(LifeCycleTest, ThePlayerIsToldOnceThatTheGameCannotSaveUntilTheDiskMendsA
 }
 
 TEST_F(LifeCycleTest, ANewGameOnADiskThatTakesNothingIsSignedInAndItsServerReachesTheDiskOnceItHasRoom) {
-    const sighandler_t handler = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlim_t unlimited = limit.rlim_cur;
     // No file can grow from nothing, as on a disk that is full: the built-in server can make no database.
-    limit.rlim_cur = 0;
-    setrlimit(RLIMIT_FSIZE, &limit);
+    FileSizeLimit full(0);
     Start();
     WaitFor("RoomScene");
     const std::string account = Get("_id");
@@ -114,9 +107,7 @@ TEST_F(LifeCycleTest, ANewGameOnADiskThatTakesNothingIsSignedInAndItsServerReach
     Wait(20);
     EXPECT_EQ(std::filesystem::file_size(database), 0);
 
-    limit.rlim_cur = unlimited;
-    setrlimit(RLIMIT_FSIZE, &limit);
-    signal(SIGXFSZ, handler);
+    full.Lift();
     Wait(20);
     EXPECT_GT(std::filesystem::file_size(database), 0) << "written out without a request";
     Restart();

@@ -1,14 +1,10 @@
-#include <sched.h>
-#include <signal.h>
-#include <sys/mount.h>
-#include <sys/resource.h>
-
 #include "backend/storage/SqliteSettings.h"
 #include "core/MainThread.h"
 #include "game/GameTest.h"
 #include "store/BuyGemsPanel.h"
 #include "store/PurchaseManager.h"
 #include "store/RandomDealGemsMenuItem.h"
+#include "support/FailingDisk.h"
 #include "support/ServerProcess.h"
 #include "support/TempFolder.h"
 
@@ -163,16 +159,8 @@ TEST_F(ShopTest, AStoreWhoseLedgerTakesNothingSellsNothing) {
     Begin();
     {
         // The store's ledger cannot grow, as on a disk that is full.
-        const sighandler_t handler = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        const rlim_t unlimited = limit.rlim_cur;
-        limit.rlim_cur = 4096;
-        setrlimit(RLIMIT_FSIZE, &limit);
+        const FileSizeLimit full(4096);
         Order("buyItem1");
-        limit.rlim_cur = unlimited;
-        setrlimit(RLIMIT_FSIZE, &limit);
-        signal(SIGXFSZ, handler);
     }
     EXPECT_TRUE(Exists("ENCOUNTERED ERROR #4"));
     EXPECT_TRUE(Requests("send_receipt.php").empty());
@@ -188,13 +176,8 @@ TEST_F(ShopTest, APurchaseIsCreditedInTheRunInWhichTheDiskTakesWritesAgain) {
     StartInCamp();
     Quit();
 
-    // Read-only for this process alone, which has a mount namespace of its own for it.
-    const char* const home = Home().c_str();
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        GTEST_SKIP() << "no mount namespace can be made here";
-    ASSERT_EQ(mount(home, home, nullptr, MS_BIND, nullptr), 0);
-    const std::unique_ptr<const char, decltype(&umount)> mounted(home, umount);
-    ASSERT_EQ(mount(nullptr, home, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+    ReadOnlyFolder readOnly(Home());
+    if (!readOnly.Why().empty()) GTEST_SKIP() << readOnly.Why();
     Start();
     WaitFor("RoomScene");
     Wait(5);
@@ -206,7 +189,7 @@ TEST_F(ShopTest, APurchaseIsCreditedInTheRunInWhichTheDiskTakesWritesAgain) {
     EXPECT_TRUE(Exists("ENCOUNTERED ERROR #4"));
     Press("OKAY");
 
-    ASSERT_EQ(mount(nullptr, home, nullptr, MS_REMOUNT | MS_BIND, nullptr), 0);
+    ASSERT_TRUE(readOnly.Mend());
     Wait(3);
     WaitForTheWriter();
     Order("buyItem1");

@@ -1,6 +1,4 @@
 #include <gmock/gmock.h>
-#include <sched.h>
-#include <sys/mount.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +8,7 @@
 #include "game/GameTest.h"
 #include "game/driver/TrialScene.h"
 #include "platform/Strings.h"
+#include "support/FailingDisk.h"
 
 namespace ember {
 namespace {
@@ -185,13 +184,8 @@ TEST_F(Trial, TheBuiltInServerAnswersFromADatabaseThatItCannotWrite) {
     EXPECT_THAT(account, HasSubstr(";"));
     Quit();
 
-    // Read-only for this process alone, which has a mount namespace of its own for it.
-    const char* const home = Home().c_str();
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        GTEST_SKIP() << "no mount namespace can be made here";
-    ASSERT_EQ(mount(home, home, nullptr, MS_BIND, nullptr), 0);
-    const std::unique_ptr<const char, decltype(&umount)> mounted(home, umount);
-    ASSERT_EQ(mount(nullptr, home, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+    const ReadOnlyFolder readOnly(Home());
+    if (!readOnly.Why().empty()) GTEST_SKIP() << readOnly.Why();
     Start();
     Tap("ASK");
     EXPECT_EQ(Text("statusText"), account);
