@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/Strings.h"
-
 namespace ember {
 
 std::string OnOneLine(std::string_view text) {
