@@ -13,7 +13,8 @@ std::string Times(int count, const std::string& letter) {
 }
 
 /// Names with accents piled on their letters, above, below and both, and the letters with one accent less.
-/// Some size keeps the whole of a name whose capitals carry two accents, one over the other, in its row.
+/// Some size keeps the whole of a name whose capitals carry two accents, one over the other, in its row; a
+/// letter under ten accents, no size down to half its own.
 const struct {
     std::string stacked;
     std::string plain;
@@ -52,11 +53,15 @@ protected:
             const float top = box.y + std::min(0.0f, lines.y) - 1;
             const float bottom = box.y + std::max(box.height, lines.y + lines.height) + 1;
             const Bitmap piled = DrawScreen();
+            const float size = label.GetLayout().fontSize;
             if (bWhole) {
                 EXPECT_EQ(Differing(piled, DrawUnclipped(label), top, bottom).outside, 0)
                     << stacked << " whole";
             }
             label.text = before + plain;
+            if (!bWhole) {
+                EXPECT_EQ(size, label.GetLayout().fontSize) << stacked << " is clipped, not shrunk";
+            }
             const Differences differences = Differing(piled, DrawScreen(), top, bottom);
             EXPECT_EQ(differences.outside, 0) << stacked;
             EXPECT_GT(differences.inside, 0) << stacked << ": the accents are drawn";

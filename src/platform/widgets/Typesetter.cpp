@@ -23,6 +23,9 @@ constexpr float SMALLEST_SIZE = 8;
 /// its size: the clip takes no more than a shade of an edge (the top of a ring on a capital, the tail of an
 /// Arabic letter).
 constexpr float INK_LEEWAY = 0.5f;
+/// A text is not set smaller than this share of its size for its ink: a pile of accents that needs more is
+/// clipped instead.
+constexpr float SMALLEST_SHARE_FOR_INK = 0.5f;
 /// A text set smaller for its ink keeps this far inside its box, for the pixels that its bitmap is rounded
 /// to.
 constexpr float INK_MARGIN = 1;
@@ -292,9 +295,11 @@ TextLayout SetLetters(const std::vector<ColoredLetter>& letters, const TextStyle
                    InkFits(inks, std::span(lines).first(std::min(lines.size(), LinesIn(box.y, size))), size,
                            style.verticalAlign, box.y, leeway);
         if (!bInkFits) leeway = -INK_MARGIN;
-        // Below the quarter that a text may shrink before it is cut, it shrinks only for its ink.
-        const bool bSmallest = style.bCuts && bInkFits ? size - 1 < style.size * SMALLEST_SHARE_BEFORE_CUTTING
-                                                       : size <= SMALLEST_SIZE;
+        // For its ink a text shrinks to half its size; else one that may be cut loses no more than a quarter.
+        const bool bSmallest = !bInkFits
+                                   ? size <= SMALLEST_SIZE || size - 1 < style.size * SMALLEST_SHARE_FOR_INK
+                               : style.bCuts ? size - 1 < style.size * SMALLEST_SHARE_BEFORE_CUTTING
+                                             : size <= SMALLEST_SIZE;
         if ((bFits && bInkFits) || bSmallest) break;
     }
     // Carets are placed on a text that is all on one line.
