@@ -45,6 +45,10 @@ public:
                std::vector<ShapedGlyph>& glyphs) override {
         return lettering_.Face(bBold).Shape(run, bRightToLeft, glyphs);
     }
+    Ink InkOf(char32_t character, bool bBold) override { return lettering_.Face(bBold).InkOf(character); }
+    Ink InkOf(const ShapedGlyph& glyph, bool bBold) override {
+        return lettering_.Face(bBold).InkOf(glyph.font, glyph.index);
+    }
 
     /// The bitmap lasts until the end of the next frame, or for as long as it is shown.
     const Bitmap& Exact(const Subject& subject, int width, int height);

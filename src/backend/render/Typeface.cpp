@@ -1,5 +1,6 @@
 #include "backend/render/Typeface.h"
 
+#include <freetype/ftoutln.h>
 #include <freetype/ftsynth.h>
 
 #include <stdexcept>
@@ -65,6 +66,38 @@ Typeface::Face Typeface::Open(const FontFinder::Found& source) {
 
 float Typeface::Advance(char32_t character) {
     return LetterOf(character).advance;
+}
+
+Ink Typeface::InkOf(char32_t character) {
+    const auto [entry, bNew] = inks_.try_emplace(character);
+    const std::size_t face = bNew ? LetterOf(character).face : NONE;
+    if (face != NONE) {
+        int bottom = 0;
+        int top = 0;
+        TTF_GlyphMetrics32(faces_[face].measuring.get(), character, nullptr, nullptr, &bottom, &top, nullptr);
+        entry->second = {static_cast<float>(top) / MEASURING_SIZE,
+                         static_cast<float>(-bottom) / MEASURING_SIZE};
+    }
+    return entry->second;
+}
+
+/// From the glyph's outline at the measuring size, made bold as it is drawn.
+Ink Typeface::InkOf(int font, std::uint32_t index) {
+    const auto [entry, bNew] = shapedInks_.try_emplace({font, index});
+    const auto face = static_cast<std::size_t>(font);
+    Shaper* const shaper = bNew && face < faces_.size() ? ShaperOf(face) : nullptr;
+    if (!shaper) return entry->second;
+    FT_Face outlines = shaper->outlines.get();
+    shaper->outlinesSize = 0;
+    if (FT_Set_Char_Size(outlines, 0, FT_F26Dot6{MEASURING_SIZE} * 64, ONE_TO_ONE_DPI, ONE_TO_ONE_DPI) != 0 ||
+        FT_Load_Glyph(outlines, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+        return entry->second;
+    if (faces_[face].source.bEmbolden) FT_GlyphSlot_Embolden(outlines->glyph);
+    FT_BBox box{};
+    FT_Outline_Get_CBox(&outlines->glyph->outline, &box);
+    constexpr float UNITS = MEASURING_SIZE * 64;
+    entry->second = {static_cast<float>(box.yMax) / UNITS, static_cast<float>(-box.yMin) / UNITS};
+    return entry->second;
 }
 
 const Glyph& Typeface::GlyphOf(char32_t character, int size, int phase) {

@@ -6,6 +6,7 @@
 #include <hb.h>
 
 #include <compare>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -46,6 +47,9 @@ public:
     const Glyph& GlyphOf(char32_t character, int size, int phase);
     /// Shapes a run that needs it (see Graphics::Shape), each part in its letters' font.
     bool Shape(std::u32string_view run, bool bRightToLeft, std::vector<ShapedGlyph>& glyphs);
+    /// How far a character's ink, or that of a glyph of a shaped run, reaches above and below the baseline.
+    Ink InkOf(char32_t character);
+    Ink InkOf(int font, std::uint32_t index);
     /// A glyph of a shaped run.
     const Glyph& ShapedGlyphOf(int font, std::uint32_t index, int size, int phase);
     void EndFrame();
@@ -111,6 +115,9 @@ private:
     /// The game's own font first, then the others as they are found.
     std::vector<Face> faces_;
     std::unordered_map<char32_t, Letter> letters_;
+    /// Asked for only by the texts that must keep within their boxes.
+    std::unordered_map<char32_t, Ink> inks_;
+    std::map<std::pair<int, std::uint32_t>, Ink> shapedInks_;
     BoundedCache<Key, Glyph, KeyHash> glyphs_;
 };
 

@@ -21,6 +21,12 @@ struct ShapedGlyph {
     Vec2 offset;
 };
 
+/// How far a glyph's ink reaches above and below the baseline, in font sizes: up and down from its pen.
+struct Ink {
+    float above = 0;
+    float below = 0;
+};
+
 /// What the scene graph needs to know of pictures and type in order to lay things out.
 class Graphics {
 public:
@@ -44,6 +50,10 @@ public:
                        std::vector<ShapedGlyph>& /*glyphs*/) {
         return false;
     }
+    /// The ink of a character standing alone, or of a glyph of a shaped run, from the font's own outlines;
+    /// nothing beyond the line when that is not known.
+    virtual Ink InkOf(char32_t /*character*/, bool /*bBold*/) { return {}; }
+    virtual Ink InkOf(const ShapedGlyph& /*glyph*/, bool /*bBold*/) { return {}; }
 };
 
 }  // namespace ember

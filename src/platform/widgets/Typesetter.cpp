@@ -19,6 +19,16 @@ constexpr float BASELINE = 0.94f;  // from the line's top; it puts capitals in t
 constexpr float NARROWEST_GAP = 1 + 2 * ICON_CLEARANCE;
 
 constexpr float SMALLEST_SIZE = 8;
+/// In screen units, how far the ink of a text that keeps to its box may stand out of it and still be set at
+/// its size: the clip takes no more than a shade of an edge (the top of a ring on a capital, the tail of an
+/// Arabic letter).
+constexpr float INK_LEEWAY = 0.5f;
+/// A text is not set smaller than this share of its size for its ink: a pile of accents that needs more is
+/// clipped instead.
+constexpr float SMALLEST_SHARE_FOR_INK = 0.5f;
+/// A text set smaller for its ink keeps this far inside its box, for the pixels that its bitmap is rounded
+/// to.
+constexpr float INK_MARGIN = 1;
 /// A text that may be cut is not set smaller than this share of its size.
 constexpr float SMALLEST_SHARE_BEFORE_CUTTING = 0.75f;
 constexpr char32_t ELLIPSIS = U'…';
@@ -223,10 +233,49 @@ std::vector<float> CaretsOf(std::u32string_view codes, const std::vector<std::ui
     return carets;
 }
 
+/// How far each letter's ink reaches above and below the baseline, in font sizes; a blank's is nothing.
+std::vector<Ink> InksOf(const std::vector<ColoredLetter>& letters, const ShapedRuns& shaped, bool bBold,
+                        Graphics& graphics) {
+    std::vector<Ink> inks(letters.size());
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        if (letters[i].code <= U' ') continue;
+        if (!shaped.IsShaped(i)) {
+            inks[i] = graphics.InkOf(letters[i].code, bBold);
+            continue;
+        }
+        for (const ShapedGlyph& glyph : shaped.GlyphsOf(i)) {
+            const Ink ink = graphics.InkOf(glyph, bBold);
+            inks[i].above = std::max(inks[i].above, glyph.offset.y + ink.above);
+            inks[i].below = std::max(inks[i].below, ink.below - glyph.offset.y);
+        }
+    }
+    return inks;
+}
+
+/// Whether the ink of the lines set at `size` keeps to the box, or to the lines where they are the taller,
+/// give or take `leeway`.
+bool InkFits(const std::vector<Ink>& inks, std::span<const Line> lines, float size, VerticalAlign align,
+             float boxHeight, float leeway) {
+    const float height = static_cast<float>(lines.size()) * size * LINE_HEIGHT;
+    const float top = Aligned(align, boxHeight - height);
+    const float highest = std::min(0.0f, top) - leeway;
+    const float lowest = std::max(boxHeight, top + height) + leeway;
+    float baseline = top + size * BASELINE;
+    for (const Line& line : lines) {
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            if (baseline - inks[i].above * size < highest || baseline + inks[i].below * size > lowest)
+                return false;
+        }
+        baseline += size * LINE_HEIGHT;
+    }
+    return true;
+}
+
 /// Sets the letters at the largest size at which they fit, down to `smallest` when the text may be cut, else
-/// to the smallest of all. Tells whether it fits.
+/// to the smallest of all. Tells whether it fits, and, for a clipped style, whether its ink keeps to the box
+/// (else it is set at the smallest size).
 TextLayout SetLetters(const std::vector<ColoredLetter>& letters, const TextStyle& style, Vec2 box,
-                      Graphics& graphics, bool& bFits, bool bCarets = false) {
+                      Graphics& graphics, bool& bFits, bool& bInkFits, bool bCarets = false) {
     std::u32string codes(letters.size(), 0);
     std::ranges::transform(letters, codes.begin(), &ColoredLetter::code);
     const std::vector<std::uint8_t> levels = graphics.Levels(codes);
@@ -235,14 +284,23 @@ TextLayout SetLetters(const std::vector<ColoredLetter>& letters, const TextStyle
     WidenGaps(letters, advances);
 
     const LineBreaker breaker(letters, advances);
+    const std::vector<Ink> inks =
+        style.bClipped ? InksOf(letters, shaped, style.bBold, graphics) : std::vector<Ink>{};
     std::vector<Line> lines;
     float size = std::max(SMALLEST_SIZE, std::min(style.size, box.y));
-    for (;; size -= 1) {
+    for (float leeway = INK_LEEWAY;; size -= 1) {
         const bool bWholeWords = breaker.Break(box.x / size, lines);
         bFits = lines.size() <= LinesIn(box.y, size) && (bWholeWords || size < SPLIT_WORDS_BELOW);
-        const bool bSmallest =
-            style.bCuts ? size - 1 < style.size * SMALLEST_SHARE_BEFORE_CUTTING : size <= SMALLEST_SIZE;
-        if (bFits || bSmallest) break;
+        bInkFits = inks.empty() ||
+                   InkFits(inks, std::span(lines).first(std::min(lines.size(), LinesIn(box.y, size))), size,
+                           style.verticalAlign, box.y, leeway);
+        if (!bInkFits) leeway = -INK_MARGIN;
+        // For its ink a text shrinks to half its size; else one that may be cut loses no more than a quarter.
+        const bool bSmallest = !bInkFits
+                                   ? size <= SMALLEST_SIZE || size - 1 < style.size * SMALLEST_SHARE_FOR_INK
+                               : style.bCuts ? size - 1 < style.size * SMALLEST_SHARE_BEFORE_CUTTING
+                                             : size <= SMALLEST_SIZE;
+        if ((bFits && bInkFits) || bSmallest) break;
     }
     // Carets are placed on a text that is all on one line.
     bCarets = bCarets && (letters.empty() || (lines.size() == 1 && lines[0].end == letters.size()));
@@ -299,7 +357,14 @@ TextLayout Typeset(std::string_view text, const TextStyle& style, Vec2 box, Grap
     const std::vector<ColoredLetter> letters =
         ReadRichText(composed ? *composed : text, style.color, style.bRichText);
     bool bFits = false;
-    TextLayout whole = SetLetters(letters, style, box, graphics, bFits, bCarets);
+    bool bInkFits = true;
+    TextLayout whole = SetLetters(letters, style, box, graphics, bFits, bInkFits, bCarets);
+    if (!bInkFits) {
+        // Accents piled higher than any size keeps in the box: set as though they were not, for the clip.
+        TextStyle unclipped = style;
+        unclipped.bClipped = false;
+        return Typeset(text, unclipped, box, graphics, bCarets);
+    }
     if (bFits || !style.bCuts || letters.empty()) return whole;
 
     // The most whole letters, as a player sees letters, that fit with the ellipsis after them.
@@ -312,7 +377,7 @@ TextLayout Typeset(std::string_view text, const TextStyle& style, Vec2 box, Grap
         cut.assign(letters.begin(), letters.begin() + static_cast<std::ptrdiff_t>(kept));
         while (!cut.empty() && cut.back().code == ' ') cut.pop_back();
         cut.push_back({ELLIPSIS, letters[kept - 1].color});
-        return SetLetters(cut, style, box, graphics, bStartFits);
+        return SetLetters(cut, style, box, graphics, bStartFits, bInkFits);
     };
     std::size_t fitting = 0;  // of `ends`, the most that fit
     for (std::size_t tooMany = ends.size(); fitting + 1 < tooMany;) {

@@ -23,7 +23,9 @@ struct TextStyle {
     /// Rather than be set smaller than three quarters of `size`, the text is cut where a letter ends, with
     /// "…" after it.
     bool bCuts = false;
-    /// Nothing is drawn above or below its box and lines, so that accents piled on a letter stay in its row.
+    /// The text is set smaller until the ink of its letters, accents and all, keeps to its box (the font's
+    /// own outlines tell how far each reaches); what no size keeps there is set as though it did. Nothing is
+    /// drawn above or below its box and lines, so that accents piled on a letter stay in its row.
     bool bClipped = false;
 
     bool operator==(const TextStyle&) const = default;

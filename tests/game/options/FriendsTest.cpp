@@ -162,9 +162,12 @@ TEST_F(FriendsTest, ANameIsCutOnlyWhenItDoesNotFitItsRowAndThenWhereALetterEnds)
     ASSERT_EQ(names.size(), 3U);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(names[i]->text, ToUpper(reply["r" + std::to_string(i)].Text()));
-        EXPECT_EQ(names[i]->GetLayout().fontSize, names[i]->style.size) << "it fits its row as it is";
         EXPECT_FALSE(Drawn(*names[i]).ends_with("…"));
     }
+    EXPECT_EQ(names[1]->GetLayout().fontSize, names[1]->style.size) << "it fits its row as it is";
+    // Two accents over each capital fit the row only a little smaller (see NameInkTest), and are not cut.
+    EXPECT_LT(names[0]->GetLayout().fontSize, names[0]->style.size);
+    EXPECT_GE(names[0]->GetLayout().fontSize, names[0]->style.size * 0.75f);
     // Cut, it is each whole letter before the ellipsis, as large as that fits.
     const TextLayout& cut = names[2]->GetLayout();
     EXPECT_GE(cut.fontSize, names[2]->style.size * 0.75f);
