@@ -83,9 +83,7 @@ TEST(DaylightSavingUpgrade, MovesTheTimesOfTheFirstVersionFromTheHostsClockToThe
     {
         Database db(path);
         PrepareSchema(db);
-        db.RunScript(R"(
-            DROP TRIGGER standing_entered; DROP TRIGGER standing_left; DROP TRIGGER standing_changed;
-            DROP TABLE standing_counts; DROP TABLE standing_levels; PRAGMA user_version = 1;)");
+        db.RunScript(BACK_TO_THE_FIRST_VERSION);
         const auto account = db.Insert(R"(
             INSERT INTO accounts (device_digest, token_digest, code_digest, friend_code, last_token_at)
             VALUES ('d', 't', 'c', 'f', ?))",
@@ -117,9 +115,7 @@ TEST(DaylightSavingUpgrade, ReadsTheTimesOfTheFirstVersionAsMovedFromAFileThatCa
         {
             Database db(path);
             PrepareSchema(db);
-            db.RunScript(R"(
-                DROP TRIGGER standing_entered; DROP TRIGGER standing_left; DROP TRIGGER standing_changed;
-                DROP TABLE standing_counts; DROP TABLE standing_levels; PRAGMA user_version = 1;)");
+            db.RunScript(BACK_TO_THE_FIRST_VERSION);
             const auto account = db.Insert(R"(
                 INSERT INTO accounts (device_digest, token_digest, code_digest, friend_code, last_collect_at)
                 VALUES ('d', 't', 'c', 'f', ?))",

@@ -116,9 +116,7 @@ TEST_F(Leaderboards, AreCountedInADatabaseOfTheFirstVersion) {
     const std::string around = players[35].Send("pvp_ranks.php", {season}).body;
 
     server.reset();
-    Run(R"(
-        DROP TRIGGER standing_entered; DROP TRIGGER standing_left; DROP TRIGGER standing_changed;
-        DROP TABLE standing_counts; DROP TABLE standing_levels; PRAGMA user_version = 1;)");
+    Run(BACK_TO_THE_FIRST_VERSION.text);
     server.emplace("file:" + path + "?mode=ro", clock, 7);
     EXPECT_EQ(ann.Send("pvp_ranks.php", {season}).body, before) << "read only";
     EXPECT_EQ(players[35].Send("pvp_ranks.php", {season}).body, around) << "read only";

@@ -18,6 +18,11 @@
 
 namespace ember::server {
 
+/// Takes a database of today's schema back to its first version, which counted no standings.
+inline constexpr Sql BACK_TO_THE_FIRST_VERSION = R"(
+    DROP TRIGGER standing_entered; DROP TRIGGER standing_left; DROP TRIGGER standing_changed;
+    DROP TABLE standing_counts; DROP TABLE standing_levels; PRAGMA user_version = 1;)";
+
 /// One device, which speaks to a server the way the game does.
 class Client {
 public:
