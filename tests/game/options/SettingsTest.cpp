@@ -12,7 +12,17 @@ namespace ember {
 namespace {
 
 using SettingsPanelTest = HubTest;
-using TransferTest = HubTest;
+class TransferTest : public HubTest {
+protected:
+    /// Types another device's retrieval code on this one and asks for its game.
+    void AskForTheGameOf(const std::string& code) {
+        StartInHub();
+        Open("OnShowTransfersList");
+        Tap("retrievalCodeInput");
+        Type(code);
+        Open("OnVerify");
+    }
+};
 
 TEST_F(SettingsPanelTest, EverySwitchFlipsAndOutlastsARestart) {
     const struct {
@@ -193,11 +203,7 @@ TEST_F(TransferTest, AMovedGameHasTheGemsBoughtAfterItsLastBackup) {
         if (!bStandAlone)
             std::filesystem::copy_file(firstHome.File("server.db"), secondHome.File("server.db"));
         options.home = secondHome.Path();
-        StartInHub();
-        Open("OnShowTransfersList");
-        Tap("retrievalCodeInput");
-        Type(code);
-        Open("OnVerify");
+        AskForTheGameOf(code);
         Tap("OnConfirm");
         WaitFor("RoomScene");
         CloseNotices();
@@ -228,11 +234,7 @@ TEST_F(TransferTest, AMoveWhoseRestoreFailsIsFinishedByTheNextStart) {
     Quit();
 
     options.home = secondHome.Path();
-    StartInHub();
-    Open("OnShowTransfersList");
-    Tap("retrievalCodeInput");
-    Type(code);
-    Open("OnVerify");
+    AskForTheGameOf(code);
     // The old game's hourly backup is due, so nothing but the pending restore keeps it off the server.
     Set("_lastUpdatedAutosave", "1");
     Reply("load.php", HttpError());
