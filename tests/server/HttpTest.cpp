@@ -307,9 +307,14 @@ TEST_P(Crowded, OneAddressHoldsItsShareOfConnectionsAndNoMore) {
     EXPECT_EQ(Fetch(host.BaseUrl() + "/check.php?uid=a&p=2").status, HTTP_OK);
     EXPECT_LT(Seconds(Clock::now() - start).count(), 1.0) << "another address is answered at once";
 
-    const auto open =
-        std::count_if(flood.begin(), flood.end(), [](const Socket& each) { return !each.IsClosed(); });
-    EXPECT_EQ(open, HttpHost::CONNECTIONS_PER_ADDRESS);
+    // The host may still be taking the last of the flood from its backlog, and each is cut as it comes.
+    const auto openNow = [&] {
+        return std::count_if(flood.begin(), flood.end(), [](const Socket& each) { return !each.IsClosed(); });
+    };
+    const Clock::time_point settled = Clock::now() + std::chrono::seconds(10);
+    while (openNow() > HttpHost::CONNECTIONS_PER_ADDRESS && Clock::now() < settled)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(openNow(), HttpHost::CONNECTIONS_PER_ADDRESS);
     const Socket more("127.0.0.2", port);
     more.Send("GET /emho/check.php?uid=a&p=2 HTTP/1.1\r\nHost: a\r\n\r\n");
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
