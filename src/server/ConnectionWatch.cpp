@@ -38,12 +38,10 @@ ConnectionWatch::Clock::duration ConnectionWatch::Worker::BusyAt(Clock::time_poi
     return total_ + (since_ && now > *since_ ? now - *since_ : Clock::duration{});
 }
 
-ConnectionWatch::Link::Link(int socket, Worker& worker, Counter received, bool bCountsRequests,
-                            Clock::time_point now)
+ConnectionWatch::Link::Link(int socket, Worker& worker, Counter received, Clock::time_point now)
     : worker(worker),
       socket_(socket),
       received_(std::move(received)),
-      bCountsRequests_(bCountsRequests),
       since_(now),
       sinceBusy_(worker.BusyAt(now)) {}
 
@@ -65,10 +63,9 @@ bool ConnectionWatch::Link::Read(std::uint64_t size, Clock::time_point now) {
 
 void ConnectionWatch::Link::Answered() {
     // The bytes that had come when the request was whole, beyond its own, are the next one's first, and its
-    // time runs from then. Over TLS the bytes on the wire are not those of the requests.
-    const std::uint64_t end = bCountsRequests_ ? consumed_ : bytesAtRead_;
-    const bool bBegun = bytesAtRead_ > end;
-    bytesBefore_ = end;
+    // time runs from then.
+    const bool bBegun = bytesAtRead_ > consumed_;
+    bytesBefore_ = consumed_;
     for (std::uint64_t state = state_; state % PHASES != CUT;) {
         const std::uint64_t moved = (state / NEXT + 1) * NEXT + (bBegun ? READING + BEGUN : WAITING);
         if (state_.compare_exchange_strong(state, moved)) return;
@@ -119,19 +116,20 @@ ConnectionWatch::~ConnectionWatch() {
     thread_.join();
 }
 
-ConnectionWatch::Link* ConnectionWatch::Open(int socket, bool bCountsRequests, std::string share) {
+ConnectionWatch::Link::Counter ConnectionWatch::OnTheWire(int socket) {
+    return [socket] {
+        tcp_info info{};
+        socklen_t size = sizeof info;
+        if (getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0) return std::uint64_t{0};
+        return std::uint64_t{info.tcpi_bytes_received};
+    };
+}
+
+ConnectionWatch::Link* ConnectionWatch::Open(int socket, Link::Counter received, std::string share) {
     const std::lock_guard lock(mutex_);
     std::unique_ptr<Worker>& worker = workers_[std::this_thread::get_id()];
     if (!worker) worker = std::make_unique<Worker>();
-    auto link = std::make_unique<Link>(
-        socket, *worker,
-        [socket] {
-            tcp_info info{};
-            socklen_t size = sizeof info;
-            if (getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0) return std::uint64_t{0};
-            return std::uint64_t{info.tcpi_bytes_received};
-        },
-        bCountsRequests, Clock::now());
+    auto link = std::make_unique<Link>(socket, *worker, std::move(received), Clock::now());
     if (!share.empty() && ++shares_[share] > HttpHost::CONNECTIONS_PER_ADDRESS) link->Cut();
     link->share_ = std::move(share);
     return links_.emplace(link.get(), std::move(link)).first->first;

@@ -43,12 +43,11 @@ public:
     class Link {
     public:
         enum Phase : std::uint64_t { READING, ANSWERING, WAITING, CUT };
-        /// What has reached the socket, counted by the system whether or not the library has read it yet.
+        /// The bytes of its requests that have come so far, and so what follows the end of one begins the
+        /// next.
         using Counter = std::function<std::uint64_t()>;
 
-        /// With `bCountsRequests`, the bytes on the wire are those of the requests (plain HTTP), and what
-        /// follows the end of one is known to begin the next.
-        Link(int socket, Worker& worker, Counter received, bool bCountsRequests, Clock::time_point now);
+        Link(int socket, Worker& worker, Counter received, Clock::time_point now);
 
         /// Its request has come whole, `size` bytes of it. False when it has been cut already.
         bool Read(std::uint64_t size, Clock::time_point now);
@@ -73,7 +72,6 @@ public:
 
         int socket_;
         Counter received_;
-        bool bCountsRequests_;
         /// The phase, and the number of requests answered, which tells two waits apart.
         std::atomic<std::uint64_t> state_ = READING;
         /// Where the request now read begins, in the count of bytes received.
@@ -99,8 +97,12 @@ public:
 
     /// On the thread that serves the connection. `share` names the address it counts towards, or is empty
     /// for a front; beyond the address's share, the link is cut at once.
-    Link* Open(int socket, bool bCountsRequests, std::string share);
+    Link* Open(int socket, Link::Counter received, std::string share);
     void Close(Link* link);
+
+    /// What has reached a plain connection's socket, counted by the system whether or not the library has
+    /// read it yet.
+    static Link::Counter OnTheWire(int socket);
 
     /// Cuts the link if its request is late by `now`.
     static void Check(Link& link, Clock::time_point now);

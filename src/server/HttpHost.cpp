@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -19,6 +20,7 @@
 #include "platform/services/HttpClient.h"
 #include "server/Answer.h"
 #include "server/ConnectionWatch.h"
+#include "server/DecryptedBytes.h"
 #include "server/GameServer.h"
 #include "server/NetworkAddress.h"
 
@@ -114,9 +116,16 @@ void OnConnection(void* shared, MHD_Connection* connection, void** link,
     if (what == MHD_CONNECTION_NOTIFY_STARTED) {
         // A front limits its own clients, and holds a connection for each of them.
         const NetworkAddress sender = SenderOf(connection);
-        *link = host.watch.Open(
-            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd, !host.bSecure,
-            host.IsFront(sender) ? "" : sender.Share());
+        const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+        ConnectionWatch::Link::Counter received = ConnectionWatch::OnTheWire(socket);
+        // Over TLS, the bytes on the wire are not those of the requests.
+        const MHD_ConnectionInfo* tls =
+            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_GNUTLS_SESSION);
+        if (host.bSecure && tls) {
+            auto decrypted = std::make_shared<DecryptedBytes>(tls->tls_session);
+            received = [decrypted] { return decrypted->Count(); };
+        }
+        *link = host.watch.Open(socket, std::move(received), host.IsFront(sender) ? "" : sender.Share());
     } else {
         host.watch.Close(static_cast<ConnectionWatch::Link*>(*link));
     }

@@ -47,9 +47,9 @@ TEST(NetworkAddress, CountsAnIPv6HostByItsPrefixAndBelievesOnlyTheLastForwardedA
 
 /// A link whose byte count the test sets, on a thread of its own.
 struct Watched {
-    explicit Watched(bool bCountsRequests = true)
+    Watched()
         : link(
-              -1, worker, [this] { return Received(); }, bCountsRequests, start) {}
+              -1, worker, [this] { return Received(); }, start) {}
 
     std::uint64_t Received() {
         if (interleaved) std::exchange(interleaved, nullptr)();
@@ -98,15 +98,6 @@ TEST(ConnectionWatch, TimesTheNextRequestFromItsFirstByteAndCountsOnlyTheClients
     EXPECT_EQ(afterSeconds(pipelined, 4), Link::READING);
     EXPECT_EQ(afterSeconds(pipelined, 6), Link::CUT) << "5 s from its first byte";
     EXPECT_FALSE(pipelined.link.Read(50, pipelined.start + seconds(6))) << "nothing is answered once cut";
-
-    // The same over TLS, where the bytes came while it was answered.
-    Watched secure(false);
-    secure.received = 80;
-    ASSERT_TRUE(secure.link.Read(50, secure.start));
-    secure.received = 90;
-    secure.link.Answered();
-    EXPECT_EQ(afterSeconds(secure, 1), Link::READING);
-    EXPECT_EQ(afterSeconds(secure, 7), Link::CUT);
 
     // Its thread answered others for 8 s of the 10 that it waited: not the client's time.
     Watched waiting;

@@ -1,4 +1,5 @@
 #include <arpa/inet.h>
+#include <gnutls/gnutls.h>
 #include <spawn.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -145,6 +147,36 @@ TEST_F(Http, TheProgramKeepsWhatItAnsweredThroughAKillAndEndsCleanlyOnSigterm) {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
+/// A client's end of TLS. It trusts any certificate: the tests look only at how the host times it.
+struct TlsClient {
+    explicit TlsClient(int fd) {
+        gnutls_certificate_allocate_credentials(&credentials);
+        gnutls_init(&session, GNUTLS_CLIENT);
+        gnutls_set_default_priority(session);
+        gnutls_credentials_set(session, GNUTLS_CRD_CERTIFICATE, credentials);
+        gnutls_transport_set_int(session, fd);
+        // What is sent to a connection that the host has cut fails, and ends nothing else.
+        gnutls_transport_set_push_function(
+            session, [](gnutls_transport_ptr_t to, const void* data, size_t size) {
+                return send(static_cast<int>(reinterpret_cast<std::intptr_t>(to)), data, size, MSG_NOSIGNAL);
+            });
+        int result = 0;
+        do {
+            result = gnutls_handshake(session);
+        } while (result < 0 && gnutls_error_is_fatal(result) == 0);
+        EXPECT_EQ(result, 0) << gnutls_strerror(result);
+    }
+    ~TlsClient() {
+        gnutls_deinit(session);
+        gnutls_certificate_free_credentials(credentials);
+    }
+    TlsClient(const TlsClient&) = delete;
+    TlsClient& operator=(const TlsClient&) = delete;
+
+    gnutls_session_t session = nullptr;
+    gnutls_certificate_credentials_t credentials = nullptr;
+};
+
 /// A bare connection from a loopback address of its own, such as a flood makes.
 class Socket {
 public:
@@ -157,14 +189,24 @@ public:
         EXPECT_EQ(connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << errno;
     }
     explicit Socket(int fd) : fd_(fd) {}
-    Socket(Socket&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Socket(Socket&& other) noexcept : fd_(std::exchange(other.fd_, -1)), tls_(std::move(other.tls_)) {}
     Socket& operator=(Socket&&) = delete;
     ~Socket() {
+        tls_.reset();
         if (fd_ >= 0) close(fd_);
     }
 
     int Release() { return std::exchange(fd_, -1); }
-    void Send(std::string_view bytes) const { send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    /// Makes a TLS handshake, after which each `Send` is one record.
+    void StartTls() { tls_ = std::make_unique<TlsClient>(fd_); }
+    bool IsSecure() const { return tls_ != nullptr; }
+    void Send(std::string_view bytes) const {
+        if (!tls_) {
+            send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        } else if (!bytes.empty()) {
+            gnutls_record_send(tls_->session, bytes.data(), bytes.size());
+        }
+    }
     /// Sends a whole request and reads to the end of the connection.
     std::string Exchange(std::string_view request) const {
         Send(request);
@@ -185,6 +227,7 @@ public:
 
 private:
     int fd_;
+    std::unique_ptr<TlsClient> tls_;
 };
 
 /// Carries each connection made to its port on to a host, through a pump for each way.
@@ -275,9 +318,9 @@ protected:
     }
     /// Bytes that begin a request and would go on, or a TLS handshake's first record.
     std::string Beginning() const {
-        return GetParam() ? std::string("\x16\x03\x01\x02\x00", 5)
-                          : "GET /emho/check.php?uid=a&p=2 HTTP/1.1\r\n";
+        return GetParam() ? std::string("\x16\x03\x01\x02\x00", 5) : REQUEST_LINE;
     }
+    static constexpr const char* REQUEST_LINE = "GET /emho/check.php?uid=a&p=2 HTTP/1.1\r\n";
 };
 
 INSTANTIATE_TEST_SUITE_P(Http, Crowded, testing::Bool(),
@@ -329,23 +372,30 @@ TEST_P(Crowded, ClosesAConnectionThatIsSlowToSendItsRequest) {
         bool bCloses;
     };
     const std::string request = "GET /emho/check.php?uid=a&p=2 HTTP/1.1\r\nHost: a\r\n\r\n";
-    std::vector<Case> cases = {{"silent", "", false, true}, {"trickling", "", true, true}};
-    if (!GetParam()) {
-        cases.push_back({"quiet after its answer", request, false, false});
-        cases.push_back({"quiet after the start of a next request that came with its end",
-                         request + "GET /emho/ch", false, true});
-        cases.push_back({"trickling after its answer", request, true, true});
-    }
+    const std::vector<Case> cases = {
+        {"silent", "", false, true},
+        {"trickling", "", true, true},
+        {"quiet after its answer", request, false, false},
+        {"quiet after the start of a next request that came with its end", request + "GET /emho/ch", false,
+         true},
+        {"trickling after its answer", request, true, true},
+    };
 
     const HttpHost host(*server, Options());
     std::vector<Socket> sockets;
-    for (const Case& each : cases) sockets.emplace_back("127.0.0.1", PortOf(host.BaseUrl())).Send(each.sent);
+    for (const Case& each : cases) {
+        Socket& socket = sockets.emplace_back("127.0.0.1", PortOf(host.BaseUrl()));
+        // Over TLS, a request comes in one record, the start of the next in the same one.
+        if (GetParam() && !each.sent.empty()) socket.StartTls();
+        socket.Send(each.sent);
+    }
     const auto end = Clock::now() + Seconds(HttpHost::GRACE_SECONDS + 3);
     std::vector<bool> closed(cases.size());
     for (std::size_t sent = 0; Clock::now() < end; ++sent) {
         for (std::size_t i = 0; i < cases.size(); ++i) {
             closed[i] = closed[i] || sockets[i].IsClosed();
-            if (cases[i].bTrickles) sockets[i].Send(Beginning().substr(sent % Beginning().size(), 1));
+            const std::string trickled = sockets[i].IsSecure() ? REQUEST_LINE : Beginning();
+            if (cases[i].bTrickles) sockets[i].Send(trickled.substr(sent % trickled.size(), 1));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
